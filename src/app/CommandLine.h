@@ -1,0 +1,24 @@
+#pragma once
+// The game binary's options. Kept stable: tests, benchmarks and tools drive
+// the game through them.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavrin::Plumeward {
+
+struct CommandLine {
+  bool headless = false;
+  long long frames = -1;  // -1: until the window closes
+  std::optional<unsigned long long> seed;
+  std::string dataDir;  // empty: PLUMEWARD_DATA_DIR, else the user's data folder
+  std::string screenshot;
+  bool verbose = false;
+  bool help = false;
+};
+
+// Parses argv; on a wrong option returns nullopt and sets error to one line.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* CommandLineUsage();
+
+}  // namespace Tavrin::Plumeward

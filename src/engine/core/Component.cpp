@@ -1,0 +1,68 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/World.h"
+
+namespace Tavrin::Engine {
+
+Transform& Component::transform() const { return m_owner->transform(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (m_enabled == enabled) return;
+  m_enabled = enabled;
+  World::Current().OnComponentEnabledChanged(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!m_owner->activeInHierarchy()) return {};  // an inactive object cannot run routines
+  return Application::Current().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle& handle) {
+  if (handle) Application::Current().routines().Stop(handle);
+  handle = {};
+}
+
+void Component::StopAllRoutines() { Application::Current().routines().StopAll(*this); }
+
+void Component::Invoke(std::string_view method, float delay) {
+  Application::Current().invokes().Schedule(*this, method, delay, -1);
+}
+
+void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
+  Application::Current().invokes().Schedule(*this, method, delay, rate);
+}
+
+void Component::CancelInvoke() { Application::Current().invokes().Cancel(*this); }
+
+void Component::CancelInvoke(std::string_view method) {
+  Application::Current().invokes().Cancel(*this, method);
+}
+
+bool Component::IsInvoking(std::string_view method) const {
+  return Application::Current().invokes().IsPending(*this, method);
+}
+
+bool Component::SendMessage(std::string_view method) {
+  bool answered = false;
+  for (size_t i = 0; i < m_owner->components().size(); ++i)
+    answered |= m_owner->components()[i]->ReceiveMessage(method);
+  return answered;
+}
+
+bool Component::ReceiveMessage(std::string_view) { return false; }
+
+void Destroy(SceneObject* object) {
+  if (object) World::Current().QueueDestroy(*object);
+}
+
+void Destroy(Component* component) {
+  if (component) World::Current().QueueDestroy(*component);
+}
+
+void DontDestroyOnLoad(SceneObject* object) {
+  if (!object) return;
+  object->transform().root()->gameObject().m_scene = kKeptSceneHandle;
+}
+
+}  // namespace Tavrin::Engine

@@ -1,0 +1,115 @@
+#pragma once
+// Callbacks that compare equal when they call the same member function on the
+// same object, however and whenever they were built, and multicast lists of them.
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Tavrin::Engine {
+
+template <class... Args>
+class Handler {
+ public:
+  Handler() = default;
+
+  template <class T>
+  Handler(T* target, void (T::*method)(Args...)) : m_target(target), m_invoke(&InvokeMember<T>) {
+    static_assert(sizeof(method) <= sizeof(m_method), "member function pointer too large");
+    std::memcpy(m_method.data(), &method, sizeof(method));
+  }
+
+  // A free callable. Equal only to copies of this very handler.
+  template <class F>
+    requires std::is_invocable_v<F&, Args...> && (!std::is_same_v<std::decay_t<F>, Handler>)
+  static Handler From(F&& f) {
+    Handler h;
+    h.m_callable = std::make_shared<std::function<void(Args...)>>(std::forward<F>(f));
+    h.m_invoke = &InvokeCallable;
+    return h;
+  }
+
+  void operator()(Args... args) const {
+    if (m_invoke) m_invoke(*this, args...);
+  }
+  explicit operator bool() const { return m_invoke != nullptr; }
+
+  bool operator==(const Handler& o) const {
+    if (m_callable || o.m_callable) return m_callable == o.m_callable;
+    return m_target == o.m_target && m_invoke == o.m_invoke && m_method == o.m_method;
+  }
+
+ private:
+  template <class T>
+  static void InvokeMember(const Handler& h, Args... args) {
+    void (T::*method)(Args...);
+    std::memcpy(&method, h.m_method.data(), sizeof(method));
+    (static_cast<T*>(h.m_target)->*method)(args...);
+  }
+  static void InvokeCallable(const Handler& h, Args... args) { (*h.m_callable)(args...); }
+
+  void* m_target = nullptr;
+  std::array<unsigned char, 2 * sizeof(void*)> m_method{};
+  void (*m_invoke)(const Handler&, Args...) = nullptr;
+  std::shared_ptr<std::function<void(Args...)>> m_callable;
+};
+
+// An ordered multicast list with value semantics: the list itself is immutable
+// and shared, so invoking iterates a snapshot and handlers may add or remove
+// freely; changes take effect from the next invocation.
+template <class... Args>
+class Event {
+ public:
+  using HandlerType = Handler<Args...>;
+
+  void Add(const HandlerType& h) {
+    auto next = std::make_shared<std::vector<HandlerType>>();
+    if (m_list) {
+      next->reserve(m_list->size() + 1);
+      *next = *m_list;
+    }
+    next->push_back(h);
+    m_list = std::move(next);
+  }
+
+  // Removes the most recently added equal handler; nothing if none is equal.
+  void Remove(const HandlerType& h) {
+    if (!m_list) return;
+    for (size_t i = m_list->size(); i-- > 0;) {
+      if ((*m_list)[i] == h) {
+        auto next = std::make_shared<std::vector<HandlerType>>(*m_list);
+        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+        m_list = std::move(next);
+        return;
+      }
+    }
+  }
+
+  void Invoke(Args... args) const {
+    if (!m_list) return;
+    auto snapshot = m_list;
+    for (const auto& h : *snapshot) h(args...);
+  }
+
+  template <class T>
+  void Add(T* target, void (T::*method)(Args...)) { Add(HandlerType(target, method)); }
+  template <class F>
+    requires std::is_invocable_v<F&, Args...> && (!std::is_same_v<std::decay_t<F>, HandlerType>)
+  HandlerType Add(F&& f) {
+    auto h = HandlerType::From(std::forward<F>(f));
+    Add(h);
+    return h;
+  }
+  template <class T>
+  void Remove(T* target, void (T::*method)(Args...)) { Remove(HandlerType(target, method)); }
+
+  void Clear() { m_list.reset(); }
+  size_t Count() const { return m_list ? m_list->size() : 0; }
+  bool Empty() const { return Count() == 0; }
+
+ private:
+  std::shared_ptr<const std::vector<HandlerType>> m_list;
+};
+
+}  // namespace Tavrin::Engine

@@ -1,0 +1,36 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace Tavrin::Engine {
+
+SceneObject::SceneObject(std::string name) : m_name(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject* SceneObject::Create(std::string name, Transform* parent) {
+  return World::Current().CreateObject(std::move(name), parent);
+}
+
+void SceneObject::SetActive(bool active) {
+  if (m_activeSelf == active) return;
+  bool was = m_activeInHierarchy;
+  m_activeSelf = active;
+  World::Current().OnActiveChanged(*this, was);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.m_owner = this;
+  m_components.push_back(std::move(component));
+  World::Current().OnAttached(c);
+}
+
+bool SceneObject::IsComponentGone(const Component& c) { return c.m_destroyQueued && !c.m_awoken; }
+
+void SceneObject::OnParentChanged(bool wasActiveInHierarchy) {
+  World::Current().OnActiveChanged(*this, wasActiveInHierarchy);
+}
+
+}  // namespace Tavrin::Engine

@@ -1,0 +1,113 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+
+namespace Tavrin::Engine {
+namespace {
+
+Vec2 Rotate(Vec2 v, float degrees) {
+  float r = degrees * kDegToRad;
+  float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  Vec2 scaled{local.x * m_localScale.x, local.y * m_localScale.y};
+  Vec2 rotated = Rotate(scaled, m_localEuler.z);
+  Vec3 inParent{rotated.x + m_localPosition.x, rotated.y + m_localPosition.y,
+                local.z * m_localScale.z + m_localPosition.z};
+  return m_parent ? m_parent->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  Vec3 inParent = m_parent ? m_parent->InverseTransformPoint(world) : world;
+  Vec2 d{inParent.x - m_localPosition.x, inParent.y - m_localPosition.y};
+  Vec2 unrotated = Rotate(d, -m_localEuler.z);
+  auto div = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
+  return {div(unrotated.x, m_localScale.x), div(unrotated.y, m_localScale.y),
+          div(inParent.z - m_localPosition.z, m_localScale.z)};
+}
+
+Vec3 Transform::position() const {
+  return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::SetPosition(Vec3 world) {
+  m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotationZ() const {
+  return m_localEuler.z + (m_parent ? m_parent->rotationZ() : 0.0f);
+}
+
+void Transform::SetRotationZ(float worldDegrees) {
+  m_localEuler.z = worldDegrees - (m_parent ? m_parent->rotationZ() : 0.0f);
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 p = m_parent ? m_parent->lossyScale() : Vec3{1, 1, 1};
+  return {p.x * m_localScale.x, p.y * m_localScale.y, p.z * m_localScale.z};
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->m_parent) t = t->m_parent;
+  return t;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->m_parent)
+    if (t == other) return true;
+  return false;
+}
+
+void Transform::DetachFromParent() {
+  if (!m_parent) return;
+  auto& siblings = m_parent->m_children;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  m_parent = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == m_parent || (newParent && newParent->IsChildOf(this))) return;
+  Vec3 worldPos = position();
+  float worldRot = rotationZ();
+  Vec3 worldScale = lossyScale();
+  bool wasActive = m_owner.activeInHierarchy();
+  DetachFromParent();
+  m_parent = newParent;
+  if (newParent) newParent->m_children.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotationZ(worldRot);
+    Vec3 ps = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
+    auto div = [](float v, float s) { return s != 0 ? v / s : v; };
+    m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+  }
+  m_owner.OnParentChanged(wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!m_parent) return 0;
+  auto& s = m_parent->m_children;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!m_parent) return;
+  auto& s = m_parent->m_children;
+  s.erase(std::find(s.begin(), s.end(), this));
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (m_parent) SetSiblingIndex(static_cast<int>(m_parent->m_children.size()));
+}
+
+}  // namespace Tavrin::Engine

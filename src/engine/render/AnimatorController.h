@@ -1,0 +1,53 @@
+#pragma once
+// The authored side of an animator: layers of named states, each playing a clip,
+// and trigger transitions between them. Shared by every animator that uses it.
+#include <string>
+#include <vector>
+
+namespace Tavrin::Engine {
+
+struct AnimationEvent {
+  float time = 0;          // seconds into the clip
+  std::string function;    // method called by name on the animator's object
+};
+
+struct AnimationClip {
+  std::string name;
+  float length = 1;        // seconds
+  bool loop = true;
+  std::vector<AnimationEvent> events;
+};
+
+struct AnimatorState {
+  std::string name;
+  std::string clip;        // name of a clip of the controller; empty for none
+  float speed = 1;
+  std::string next;        // state entered when a non-looping clip ends; empty to hold
+};
+
+// A trigger moves the layer from `from` (empty: any state) to `to`.
+struct AnimatorTransition {
+  std::string trigger;
+  std::string from;
+  std::string to;
+};
+
+struct AnimatorLayer {
+  std::string name = "Base Layer";
+  std::vector<AnimatorState> states;  // the first is the default state
+  std::vector<AnimatorTransition> transitions;
+};
+
+struct AnimatorController {
+  std::string name;
+  std::vector<AnimatorLayer> layers;
+  std::vector<AnimationClip> animationClips;
+
+  const AnimationClip* FindClip(std::string_view name) const {
+    for (const auto& c : animationClips)
+      if (c.name == name) return &c;
+    return nullptr;
+  }
+};
+
+}  // namespace Tavrin::Engine

@@ -1,0 +1,40 @@
+#pragma once
+// Frame time. Game (scaled) time stops while timeScale is 0; real time does not.
+#include <cstdint>
+
+namespace Tavrin::Engine {
+
+struct TimeState {
+  float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+  double time = 0, unscaledTime = 0, fixedTime = 0;
+  long long frameCount = 0;
+  int targetFrameRate = -1;
+  bool inFixedStep = false;
+  float frameDelta = 0;
+};
+
+class Time {
+ public:
+  static constexpr float kFixedDeltaTime = 0.02f;
+  static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+  static float deltaTime() { return s.deltaTime; }
+  static float unscaledDeltaTime() { return s.unscaledDeltaTime; }
+  static float fixedDeltaTime() { return kFixedDeltaTime; }
+  static float timeScale() { return s.timeScale; }
+  static void SetTimeScale(float scale) { s.timeScale = scale < 0 ? 0 : scale; }
+  static double time() { return s.time; }
+  static double unscaledTime() { return s.unscaledTime; }
+  static double fixedTime() { return s.fixedTime; }
+  static long long frameCount() { return s.frameCount; }
+  static int targetFrameRate() { return s.targetFrameRate; }
+  static void SetTargetFrameRate(int fps) { s.targetFrameRate = fps; }
+  // True while fixed steps run, so deltaTime reads the fixed step there.
+  static bool inFixedTimeStep() { return s.inFixedStep; }
+
+ private:
+  friend class Application;
+  static inline TimeState s{};
+};
+
+}  // namespace Tavrin::Engine

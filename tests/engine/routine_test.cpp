@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "support/EngineFixture.h"
+
+namespace Tavrin::Engine {
+namespace {
+
+using Testing::EngineTest;
+
+struct Host : Component {
+  std::vector<double> marks;  // game time at each step of a routine
+
+  Routine Ticks(int n, float every) {
+    for (int i = 0; i < n; ++i) {
+      marks.push_back(Time::time());
+      co_await WaitSeconds{every};
+    }
+    marks.push_back(-1);  // finished
+  }
+  Routine RealTicks(int n, float every) {
+    for (int i = 0; i < n; ++i) {
+      marks.push_back(Time::unscaledTime());
+      co_await WaitRealSeconds{every};
+    }
+  }
+  Routine Frames() {
+    for (;;) {
+      marks.push_back(static_cast<double>(Time::frameCount()));
+      co_await NextFrame{};
+    }
+  }
+};
+
+class RoutineTest : public EngineTest {
+ protected:
+  Host* host = nullptr;
+  void SetUp() override {
+    EngineTest::SetUp();
+    host = SceneObject::Create("host")->AddComponent<Host>();
+  }
+};
+
+TEST_F(RoutineTest, BodyRunsAtOnceUpToFirstWaitThenResumesWhenDue) {
+  RoutineHandle h = host->StartRoutine(host->Ticks(2, 1.0f));
+  ASSERT_EQ(host->marks.size(), 1u);
+  EXPECT_TRUE(app->routines().IsRunning(h));
+  StepSeconds(0.99);
+  EXPECT_EQ(host->marks.size(), 1u);
+  Step();
+  EXPECT_EQ(host->marks.size(), 2u);
+  StepSeconds(1);
+  EXPECT_EQ(host->marks.back(), -1);
+  EXPECT_FALSE(app->routines().IsRunning(h));
+  EXPECT_EQ(app->routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, GameTimeWaitsStandStillAtTimeScaleZeroRealTimeWaitsDoNot) {
+  host->StartRoutine(host->Ticks(3, 0.5f));
+  host->StartRoutine(host->RealTicks(3, 0.5f));
+  Time::SetTimeScale(0);
+  StepSeconds(1.1);
+  // Game routine: only its first mark. Real routine: marks at 0, 0.5, 1.0.
+  EXPECT_EQ(host->marks.size(), 4u);
+  Time::SetTimeScale(1);
+  StepSeconds(0.51);
+  EXPECT_EQ(host->marks.size(), 5u);
+}
+
+TEST_F(RoutineTest, StoppedOneByOneAllAtOnceAndByDeactivation) {
+  RoutineHandle a = host->StartRoutine(host->Frames());
+  host->StartRoutine(host->Frames());
+  Step();
+  EXPECT_EQ(host->marks.size(), 4u);
+  host->StopRoutine(a);
+  EXPECT_FALSE(a);
+  Step();
+  EXPECT_EQ(host->marks.size(), 5u);
+  host->StopAllRoutines();
+  Step();
+  EXPECT_EQ(host->marks.size(), 5u);
+
+  host->StartRoutine(host->Frames());
+  host->gameObject().SetActive(false);
+  host->gameObject().SetActive(true);
+  Step(3);
+  EXPECT_EQ(host->marks.size(), 6u) << "deactivation ended the routine for good";
+  host->gameObject().SetActive(false);
+  EXPECT_FALSE(host->StartRoutine(host->Frames())) << "an inactive object runs no routines";
+}
+
+TEST_F(RoutineTest, DestroyedOwnerEndsItsRoutines) {
+  host->StartRoutine(host->Frames());
+  Destroy(&host->gameObject());
+  Step(2);
+  EXPECT_EQ(app->routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, RoutineMayStopItselfAndStartOthers) {
+  struct SelfStopper : Component {
+    RoutineHandle self;
+    int steps = 0;
+    Routine Body() {
+      ++steps;
+      co_await NextFrame{};
+      ++steps;
+      StopRoutine(self);
+      co_await NextFrame{};
+      ++steps;  // never reached
+    }
+  };
+  auto* s = SceneObject::Create("s")->AddComponent<SelfStopper>();
+  s->self = s->StartRoutine(s->Body());
+  Step(3);
+  EXPECT_EQ(s->steps, 2);
+  EXPECT_EQ(app->routines().RunningCount(), 0u);
+}
+
+}  // namespace
+}  // namespace Tavrin::Engine

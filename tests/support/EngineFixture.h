@@ -1,0 +1,32 @@
+#pragma once
+// A fresh application per test, stepped by hand at 1/60 s.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+
+namespace Tavrin::Testing {
+
+class EngineTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  void SetUp() override {
+    Engine::Random::InitState(1234);
+    app = std::make_unique<Engine::Application>();
+  }
+  void TearDown() override { app.reset(); }
+
+  void Step(int frames = 1, float dt = kFrame) {
+    for (int i = 0; i < frames; ++i) app->Tick(dt);
+  }
+  // Steps until `seconds` of real time have passed (rounded to whole frames).
+  void StepSeconds(double seconds, float dt = kFrame) { Step(static_cast<int>(seconds / dt + 0.5), dt); }
+
+  std::unique_ptr<Engine::Application> app;
+};
+
+}  // namespace Tavrin::Testing
