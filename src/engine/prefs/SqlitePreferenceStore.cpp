@@ -1,0 +1,252 @@
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <sstream>
+#include <utility>
+
+#include "engine/log/Log.h"
+
+namespace Tavrin::Engine {
+namespace {
+
+// Compared verbatim with the text SQLite keeps in sqlite_schema, so any other
+// table of the same name counts as foreign.
+constexpr const char* kSchema =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
+    "value ANY NOT NULL CHECK (typeof(value) IN ('integer', 'text'))) STRICT, WITHOUT ROWID";
+
+// Resets a statement when a call is done with it, whatever path it leaves by.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : m_statement(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* m_statement;
+};
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  // An empty view may have a null data pointer, which SQLite would bind as NULL.
+  const char* data = text.data() != nullptr ? text.data() : "";
+  return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+using OneOffStatement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// Null with *reason set when the text does not compile (or the file is no database).
+OneOffStatement PrepareOnce(sqlite3* db, const char* sql, std::string* reason) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+    *reason = sqlite3_errmsg(db);
+  return OneOffStatement(statement, sqlite3_finalize);
+}
+
+// The first column of the first row, or nullopt with *reason set.
+std::optional<std::string> QueryText(sqlite3* db, const char* sql, std::string* reason) {
+  const OneOffStatement statement = PrepareOnce(db, sql, reason);
+  if (!statement) return std::nullopt;
+  sqlite3_stmt* raw = statement.get();
+  const int rc = sqlite3_step(raw);
+  if (rc != SQLITE_ROW) {
+    *reason = rc == SQLITE_DONE ? std::string("no answer to ") + sql : sqlite3_errmsg(db);
+    return std::nullopt;
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+  return std::string(text != nullptr ? text : "");
+}
+
+// quick_check lists every problem on a line of its own; the first names the damage.
+std::string FirstProblem(const std::string& report) {
+  std::istringstream lines(report);
+  std::string line;
+  while (std::getline(lines, line))
+    if (!line.empty() && !line.starts_with("***")) return line;
+  return report;
+}
+
+enum class Schema { Empty, Ours, Foreign };
+
+std::optional<Schema> ReadSchema(sqlite3* db, std::string* reason) {
+  const OneOffStatement statement =
+      PrepareOnce(db, "SELECT type, name, sql FROM sqlite_schema", reason);
+  if (!statement) return std::nullopt;
+  sqlite3_stmt* raw = statement.get();
+  int objects = 0;
+  std::string foreign;
+  int rc;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    ++objects;
+    auto column = [raw](int i) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, i));
+      return std::string(text != nullptr ? text : "");
+    };
+    const bool ours = column(0) == "table" && column(1) == "prefs" && column(2) == kSchema;
+    if (!ours && foreign.empty()) foreign = column(0) + " '" + column(1) + "'";
+  }
+  if (rc != SQLITE_DONE) {
+    *reason = sqlite3_errmsg(db);
+    return std::nullopt;
+  }
+  if (objects == 0) return Schema::Empty;
+  if (foreign.empty()) return Schema::Ours;
+  *reason = "it holds a foreign schema (" + foreign + ")";
+  return Schema::Foreign;
+}
+
+bool Execute(sqlite3* db, const char* sql, std::string* reason) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  *reason = sqlite3_errmsg(db);
+  return false;
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close(db); }
+
+void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path,
+                                                                   std::string* error) {
+  std::string reason;
+  auto fail = [&]() -> std::unique_ptr<SqlitePreferenceStore> {
+    if (error != nullptr) *error = "cannot open " + path + ": " + reason;
+    return nullptr;
+  };
+
+  sqlite3* raw = nullptr;
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Database db(raw);  // a failed open still hands back a handle to close
+  if (rc != SQLITE_OK) {
+    reason = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    return fail();
+  }
+  // SQLite quietly falls back to read-only; every save would then fail.
+  if (sqlite3_db_readonly(raw, "main") == 1) {
+    reason = "the file is read-only";
+    return fail();
+  }
+
+  // Only reads until the file is known to be ours: a file that fails is not touched.
+  const auto check = QueryText(raw, "PRAGMA quick_check", &reason);
+  if (!check) return fail();
+  if (*check != "ok") {
+    reason = "the database is damaged (" + FirstProblem(*check) + ")";
+    return fail();
+  }
+  const auto schema = ReadSchema(raw, &reason);
+  if (!schema) return fail();
+  if (*schema == Schema::Foreign) return fail();
+
+  const auto mode = QueryText(raw, "PRAGMA journal_mode=WAL", &reason);
+  if (!mode) return fail();
+  if (*mode != "wal") Log::Warning("preferences: ", path, " stays in ", *mode, " journal mode");
+  if (!Execute(raw, "PRAGMA synchronous=FULL", &reason)) return fail();
+  if (*schema == Schema::Empty && !Execute(raw, kSchema, &reason)) return fail();
+
+  auto prepare = [&](const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+        SQLITE_OK)
+      reason = sqlite3_errmsg(raw);
+    return Statement(statement);
+  };
+  Statement select = prepare("SELECT value FROM prefs WHERE key = ?1");
+  Statement upsert = prepare(
+      "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+  Statement remove = prepare("DELETE FROM prefs WHERE key = ?1");
+  if (!select || !upsert || !remove) return fail();
+
+  return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(
+      path, std::move(db), std::move(select), std::move(upsert), std::move(remove)));
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Database db, Statement select,
+                                             Statement upsert, Statement remove)
+    : m_path(std::move(path)),
+      m_db(std::move(db)),
+      m_select(std::move(select)),
+      m_upsert(std::move(upsert)),
+      m_delete(std::move(remove)) {}
+
+std::optional<SqlitePreferenceStore::Stored> SqlitePreferenceStore::Read(std::string_view key) {
+  sqlite3_stmt* statement = m_select.get();
+  StatementUse use(statement);
+  int rc = BindText(statement, 1, key);
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return std::nullopt;
+  if (rc != SQLITE_ROW) {
+    Log::Error("preferences: cannot read '", key, "' from ", m_path, ": ",
+               sqlite3_errmsg(m_db.get()));
+    return std::nullopt;
+  }
+  // The schema admits only integers and texts.
+  if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER)
+    return Stored(static_cast<std::int64_t>(sqlite3_column_int64(statement, 0)));
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  return Stored(std::string(text != nullptr ? text : "",
+                            static_cast<size_t>(sqlite3_column_bytes(statement, 0))));
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) { return Read(key).has_value(); }
+
+std::optional<int> SqlitePreferenceStore::GetInt(std::string_view key) {
+  const auto stored = Read(key);
+  if (!stored) return std::nullopt;
+  const auto* value = std::get_if<std::int64_t>(&*stored);
+  // Only this store writes the file, but a wider integer must not be truncated.
+  if (value == nullptr || !std::in_range<int>(*value)) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+std::optional<std::string> SqlitePreferenceStore::GetString(std::string_view key) {
+  auto stored = Read(key);
+  if (!stored) return std::nullopt;
+  if (auto* value = std::get_if<std::string>(&*stored)) return std::move(*value);
+  return std::nullopt;
+}
+
+// A single statement in autocommit mode is one transaction.
+bool SqlitePreferenceStore::Finish(sqlite3_stmt* statement, int bindResult, const char* action,
+                                   std::string_view key) {
+  const int rc = bindResult == SQLITE_OK ? sqlite3_step(statement) : bindResult;
+  if (rc == SQLITE_DONE) return true;
+  Log::Error("preferences: cannot ", action, " '", key, "' in ", m_path, ": ",
+             sqlite3_errmsg(m_db.get()));
+  return false;
+}
+
+bool SqlitePreferenceStore::SetInt(std::string_view key, int value) {
+  sqlite3_stmt* statement = m_upsert.get();
+  StatementUse use(statement);
+  int rc = BindText(statement, 1, key);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, value);
+  return Finish(statement, rc, "write", key);
+}
+
+bool SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+  sqlite3_stmt* statement = m_upsert.get();
+  StatementUse use(statement);
+  int rc = BindText(statement, 1, key);
+  if (rc == SQLITE_OK) rc = BindText(statement, 2, value);
+  return Finish(statement, rc, "write", key);
+}
+
+bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
+  sqlite3_stmt* statement = m_delete.get();
+  StatementUse use(statement);
+  return Finish(statement, BindText(statement, 1, key), "delete", key);
+}
+
+std::string SqlitePreferenceStore::Describe() const { return m_path; }
+
+}  // namespace Tavrin::Engine
