@@ -56,6 +56,10 @@ void Destroy(SceneObject* object) {
   if (object) World::Current().QueueDestroy(*object);
 }
 
+void Destroy(SceneObject* object, float delay) {
+  if (object) World::Current().QueueDestroy(*object, delay);
+}
+
 void Destroy(Component* component) {
   if (component) World::Current().QueueDestroy(*component);
 }

@@ -85,6 +85,8 @@ class Component : public Object {
 // Queue an object or component for destruction at the end of the frame.
 void Destroy(SceneObject* object);
 void Destroy(Component* component);
+// Queue it after `delay` seconds of game time; deactivation does not cancel it.
+void Destroy(SceneObject* object, float delay);
 // Keep a root object (and its tree) across scene loads.
 void DontDestroyOnLoad(SceneObject* object);
 

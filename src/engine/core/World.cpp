@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/time/Time.h"
 
 namespace Tavrin::Engine {
 namespace {
@@ -196,7 +197,21 @@ void World::QueueDestroy(Component& component) {
   m_destroyComponents.push_back(&component);
 }
 
+void World::QueueDestroy(SceneObject& object, float delay) {
+  m_delayedDestroys.push_back({object.Id(), Time::time() + delay});
+}
+
 void World::FlushDestroyed() {
+  if (!m_delayedDestroys.empty()) {
+    const double now = Time::time() + 1e-7;
+    std::erase_if(m_delayedDestroys, [&](const DelayedDestroy& d) {
+      auto* o = static_cast<SceneObject*>(Object::Resolve(d.object));
+      if (!o) return true;
+      if (d.dueAt > now) return false;
+      QueueDestroy(*o);
+      return true;
+    });
+  }
   // OnDestroy may destroy more: loop until nothing is queued.
   while (!m_destroyObjects.empty() || !m_destroyComponents.empty()) {
     std::vector<Component*> comps;
@@ -283,6 +298,7 @@ void World::DestroyAll() {
   }
   m_destroyObjects.clear();
   m_destroyComponents.clear();
+  m_delayedDestroys.clear();
   m_startQueue.clear();
   m_components.clear();
   m_holes = 0;

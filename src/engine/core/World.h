@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "engine/core/Object.h"
 #include <vector>
 
 namespace Tavrin::Engine {
@@ -24,6 +26,7 @@ class World {
   SceneObject* CreateObject(std::string name, class Transform* parent);
   void QueueDestroy(SceneObject& object);
   void QueueDestroy(Component& component);
+  void QueueDestroy(SceneObject& object, float delay);
   void FlushDestroyed();
   // Destroys at once (scene unload, shutdown). Not for use while iterating.
   void DestroyNow(SceneObject& object);
@@ -66,6 +69,11 @@ class World {
   std::vector<Component*> m_startQueue;
   std::vector<SceneObject*> m_destroyObjects;
   std::vector<Component*> m_destroyComponents;
+  struct DelayedDestroy {
+    ObjectId object;
+    double dueAt;
+  };
+  std::vector<DelayedDestroy> m_delayedDestroys;
   size_t m_holes = 0;
   uint64_t m_nextSerial = 1;
   int m_iterating = 0;
