@@ -53,10 +53,11 @@ void InvokeScheduler::RunDue() {
       next->dueAt += std::max(next->rate, 1e-4f);
       next->order = m_nextOrder++;
     }
-    // Copy: the call may schedule more, moving the vector.
-    std::string method = next->method;
-    if (!target->ReceiveMessage(method))
-      Log::Warning("Trying to Invoke method: ", method, " couldn't be called.");
+    // Copy: the call may schedule more, moving the vector. The copy goes to a
+    // kept buffer so a long method name costs no allocation once warmed up.
+    m_calling.assign(next->method);
+    if (!target->ReceiveMessage(m_calling))
+      Log::Warning("Trying to Invoke method: ", m_calling, " couldn't be called.");
   }
   std::erase_if(m_entries, [](const Entry& e) { return e.cancelled; });
 }

@@ -33,6 +33,7 @@ class InvokeScheduler {
     bool cancelled;
   };
   std::vector<Entry> m_entries;
+  std::string m_calling;  // name of the call being made
   uint64_t m_nextOrder = 0;
 };
 
