@@ -1,6 +1,5 @@
 #include "engine/time/Routine.h"
 
-#include <cstdlib>
 #include <exception>
 #include <new>
 #include <vector>
@@ -12,7 +11,8 @@ namespace Tavrin::Engine {
 namespace {
 
 // Coroutine frames recycled by size class: after warm-up, starting a routine
-// touches no allocator.
+// touches no allocator. Misses go through the global operator new, so the
+// allocation counts of the benchmarks see them.
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 32;  // frames up to 2 KiB are pooled
 
@@ -20,7 +20,7 @@ struct FramePool {
   std::vector<void*> free[kClasses];
   ~FramePool() {
     for (auto& list : free)
-      for (void* p : list) std::free(p);
+      for (void* p : list) ::operator delete(p);
   }
 };
 
@@ -44,9 +44,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
     }
     size = (c + 1) * kGranule;
   }
-  void* p = std::malloc(size);
-  if (!p) throw std::bad_alloc();
-  return p;
+  return ::operator new(size);
 }
 
 void Routine::promise_type::operator delete(void* p, std::size_t size) {
@@ -55,7 +53,7 @@ void Routine::promise_type::operator delete(void* p, std::size_t size) {
     Pool().free[c].push_back(p);
     return;
   }
-  std::free(p);
+  ::operator delete(p);
 }
 
 void Routine::promise_type::unhandled_exception() {
