@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
@@ -57,6 +58,14 @@ int RunWindowed(Application& app, const CommandLine& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::printf("plumeward: no display available (%s); nothing to show. Use --headless to run without one.\n",
                 SDL_GetError());
+    return 0;
+  }
+  // SDL falls back to its offscreen drivers when no display answers; a window
+  // there would run unseen for ever.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "dummy" || driver == "offscreen") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    std::printf("plumeward: no display available; nothing to show. Use --headless to run without one.\n");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 0;
   }
   SDL_Window* window = SDL_CreateWindow("Plumeward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
