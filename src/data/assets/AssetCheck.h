@@ -1,0 +1,45 @@
+#pragma once
+// Collects what is wrong with a loaded data asset, each finding naming the
+// file, the field path and what was expected, so a bad file stops start-up
+// with a message an author can act on.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tavrin::Plumeward {
+
+class AssetCheck {
+ public:
+  explicit AssetCheck(std::string file, std::string path = {});
+
+  // A check for a nested record or a list element, sharing the findings.
+  // Checks are const: the findings live in a shared list, so a check of a
+  // nested field can be passed on as a temporary.
+  AssetCheck Field(std::string_view name) const;
+  AssetCheck Element(size_t index) const;
+
+  void Fail(std::string_view field, std::string_view expected, std::string_view found) const;
+  void NonNegative(std::string_view field, double value) const;
+  void Positive(std::string_view field, double value) const;
+  void InRange(std::string_view field, double value, double min, double max) const;
+  void NotEmpty(std::string_view field, std::string_view value) const;
+  // A name that must be among `known` (references between assets are by name).
+  void Reference(std::string_view field, std::string_view name, const std::vector<std::string>& known,
+                 std::string_view kind) const;
+
+  bool ok() const { return m_findings->empty(); }
+  const std::vector<std::string>& findings() const { return *m_findings; }
+  // All findings, one per line.
+  std::string Report() const;
+
+ private:
+  AssetCheck(std::string file, std::string path, std::shared_ptr<std::vector<std::string>> findings);
+  std::string PathOf(std::string_view field) const;
+
+  std::string m_file;
+  std::string m_path;
+  std::shared_ptr<std::vector<std::string>> m_findings;
+};
+
+}  // namespace Tavrin::Plumeward

@@ -1,0 +1,47 @@
+#pragma once
+// Loading a data asset from its JSON file: parse (never throwing, depth
+// capped), read the fields over the record's defaults, then let the record
+// check its own values. Any failure names the file and the field.
+#include <filesystem>
+#include <string>
+
+#include "data/assets/AssetCheck.h"
+#include "engine/json/Json.h"
+
+namespace Tavrin::Plumeward {
+
+// The folder of the authored data: $PLUMEWARD_ASSET_DIR, else assets/data
+// beside the program's folder, else the source tree's.
+std::filesystem::path AssetDataDirectory();
+
+// The file's text, or false with error set ("<file>: cannot read: <reason>").
+bool ReadAssetText(const std::filesystem::path& file, std::string& text, std::string& error);
+
+template <class T>
+concept SelfChecking = requires(const T& t, const AssetCheck& c) { t.Validate(c); };
+
+// Reads `file` over `asset`; the asset is unchanged when false is returned.
+template <class T>
+bool LoadAssetFile(const std::filesystem::path& file, T& asset, std::string& error) {
+  std::string text;
+  if (!ReadAssetText(file, text, error)) return false;
+  const std::string name = file.filename().string();
+  T loaded = asset;
+  std::string jsonError;
+  if (!Engine::Json::FromJsonText(text, loaded, &jsonError)) {
+    error = name + ": " + jsonError;
+    return false;
+  }
+  if constexpr (SelfChecking<T>) {
+    AssetCheck check(name);
+    loaded.Validate(check);
+    if (!check.ok()) {
+      error = check.Report();
+      return false;
+    }
+  }
+  asset = std::move(loaded);
+  return true;
+}
+
+}  // namespace Tavrin::Plumeward
