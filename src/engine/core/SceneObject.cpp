@@ -27,8 +27,6 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   World::Current().OnAttached(c);
 }
 
-bool SceneObject::IsComponentGone(const Component& c) { return c.m_destroyQueued && !c.m_awoken; }
-
 void SceneObject::OnParentChanged(bool wasActiveInHierarchy) {
   World::Current().OnActiveChanged(*this, wasActiveInHierarchy);
 }

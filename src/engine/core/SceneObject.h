@@ -52,13 +52,13 @@ class SceneObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : m_components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentGone(*c)) return t;
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : m_components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentGone(*c)) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   }
   // This object first, then children depth first.
   template <class T>
@@ -92,7 +92,6 @@ class SceneObject : public Object {
   explicit SceneObject(std::string name);
 
   void Attach(std::unique_ptr<Component> component);
-  static bool IsComponentGone(const Component& c);
   void OnParentChanged(bool wasActiveInHierarchy);
 
   std::string m_name;

@@ -93,8 +93,9 @@ void World::Refresh(SceneObject& o) {
   bool now = o.m_activeSelf && (!parent || parent->gameObject().activeInHierarchy());
   bool was = o.m_activeInHierarchy;
   o.m_activeInHierarchy = now;
-  if (UnderConstruction(o)) return;
-  if (was && !now) {
+  if (UnderConstruction(o)) {
+    // Flags still propagate; the lifecycle waits for the end of construction.
+  } else if (was && !now) {
     auto& routines = Application::Current().routines();
     for (size_t i = 0; i < o.m_components.size(); ++i) {
       Component& c = *o.m_components[i];
