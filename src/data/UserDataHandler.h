@@ -1,0 +1,143 @@
+#pragma once
+// The one persisted record of the player's progress, kept across scene loads and
+// saved as one JSON text under the preference "GameData".
+//
+// Start-up: Awake gives the creation defaults; the catalogue's start-up then calls
+// LoadLocal() once (nothing here calls it). Getters and updaters never write the
+// store; whoever changed the record saves it.
+//
+// Ids are list indices. Getters return the entry in place, or null when the id is
+// outside the list; the pointer is valid until that list next changes.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/UserDataRecords.h"
+#include "engine/core/Handler.h"
+#include "foundation/Singleton.h"
+
+namespace Tavrin::Plumeward {
+
+// The saved fields, in stored key order. A plain value, so that a load can be read
+// into a copy and kept only when the whole text was good.
+struct UserDataFields {
+  int coin = 0;
+  int curLevelId = 0;
+  int gunSelectedIndex = 0;
+  SettingUserData setting;
+  std::vector<ItemStateUserData> levelStates;
+  UpgradeableItemUserData shieldStat;
+  std::vector<UpgradeableItemUserData> gunStats;
+  std::vector<UpgradeableItemUserData> skillStats;
+  std::vector<QuestUserData> questStates;
+  std::vector<ChestUserData> chests;
+  std::vector<TimeActionUserData> timeActions;
+
+  template <class V>
+  void Visit(V& v) {
+    v("coin", coin);
+    v("curLevelId", curLevelId);
+    v("gunSelectedIndex", gunSelectedIndex);
+    v("setting", setting);
+    v("levelStates", levelStates);
+    v("shieldStat", shieldStat);
+    v("gunStats", gunStats);
+    v("skillStats", skillStats);
+    v("questStates", questStates);
+    v("chests", chests);
+    v("timeActions", timeActions);
+  }
+};
+
+class UserDataHandler : public Singleton<UserDataHandler>, public UserDataFields {
+ public:
+  // Listeners are optional; none is bound by the game's code.
+  Engine::Event<> OnInit;
+  Engine::Event<> OnLocalLoaded;
+  Engine::Event<> OnCloudLoaded;  // nothing fires it
+  Engine::Event<> OnDataLoaded;
+
+  // Claims the kept single instance, then resets setting, levelStates, timeActions,
+  // gunStats, questStates and chests. coin, curLevelId, gunSelectedIndex, skillStats
+  // and shieldStat keep whatever the object was built with.
+  void Awake() override;
+
+  // First run (IsFirstTime): Init. Otherwise LoadData, write the record, OnLocalLoaded.
+  void LoadLocal();
+  // First-run settings (music 0.55, sound 1.0), OnInit, write the record.
+  void Init();
+  // Applies the stored text over the record and fires OnDataLoaded. No text: nothing.
+  // A text that cannot be read leaves the record as it was, logs an error naming
+  // the path and reason, and is copied under a backup key first (Pref::BackUpGameData).
+  void LoadData();
+  // Writes the whole record to "GameData".
+  void SaveData();
+
+  bool IsEnoughCoin(int coinChecking) const { return coin >= coinChecking; }
+
+  // Null when idx < 0 or idx >= count.
+  template <class T>
+  static T* GetValue(std::vector<T>& list, int idx) {
+    if (idx < 0 || static_cast<size_t>(idx) >= list.size()) return nullptr;
+    return &list[static_cast<size_t>(idx)];
+  }
+  // Replaces the entry at idx; an idx at or past the count appends at the end (the
+  // new index is the old count); a negative idx does nothing.
+  template <class T>
+  static void UpdateValue(std::vector<T>& list, int idx, T value) {
+    if (idx < 0) return;
+    if (static_cast<size_t>(idx) < list.size())
+      list[static_cast<size_t>(idx)] = std::move(value);
+    else
+      list.push_back(std::move(value));
+  }
+
+  static UpgradeableItemUserData* GetItemData(std::vector<UpgradeableItemUserData>& list,
+                                              int itemId);
+  static void UpdateItemData(std::vector<UpgradeableItemUserData>& list, int itemId,
+                             UpgradeableItemUserData value);
+  // Existing entries only.
+  static void UpdateItemUnlocked(std::vector<UpgradeableItemUserData>& list, int itemId,
+                                 bool isUnlocked);
+  static void UpdateItemStat(std::vector<UpgradeableItemUserData>& list, int itemId,
+                             std::string_view stat);
+
+  ItemStateUserData* CurLvData() { return GetLevelData(curLevelId); }
+
+  UpgradeableItemUserData* GetGunData(int gunId);
+  void UpdateGunData(int gunId, UpgradeableItemUserData value);
+  void UpdateGunUnlocked(int gunId, bool isUnlocked);
+  void UpdateGunStat(int id, std::string_view stat);
+  bool IsGunUnlocked(int gunId);
+
+  UpgradeableItemUserData* GetSkillData(int skillId);
+  void UpdateSkillData(int skillId, UpgradeableItemUserData value);
+  void UpdateSkillStat(int skillId, std::string_view stat);
+
+  UpgradeableItemUserData& GetShieldData() { return shieldStat; }
+  void UpdateShieldData(UpgradeableItemUserData value) { shieldStat = std::move(value); }
+
+  ItemStateUserData* GetLevelData(int levelId);
+  void UpdateLevelData(int levelId, ItemStateUserData value);
+  void UpdateLevelUnlocked(int levelId, bool isUnlocked);
+  bool IsLevelUnlocked(int levelId);
+
+  QuestUserData* GetQuestData(int questId);
+  void UpdateQuestData(int questId, QuestUserData value);
+
+  void UpdateChest(int chestId, ChestUserData value);
+
+ private:
+  // Every write of "GameData" goes through here, so an unread text is never lost.
+  void WriteRecord();
+  // Copies a stored text under a backup key and returns that key; empty when the
+  // store refused, and the text is then held and retried before every write.
+  std::string SecureStoredText(const std::string& text);
+
+  // A stored text that could not be read, or was about to be replaced unread, and
+  // that the store refused to back up: "GameData" is not written while it is set.
+  std::string m_unsecuredText;
+};
+
+}  // namespace Tavrin::Plumeward
