@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "data/Pref.h"
+#include "data/UserDataHandler.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/WallClock.h"
 #include "foundation/AutoDestroy.h"
+#include "foundation/RepeatingAction.h"
+#include "foundation/TimeActionHelper.h"
 #include "foundation/Timer.h"
 #include "support/EngineFixture.h"
 
@@ -88,6 +95,108 @@ TEST_F(TimedActionsTest, AutoDestroyDestroysAfterDelayAndOverrideWaitsForTrigger
   bd->DestroyTrigger();
   StepSeconds(0.6);
   EXPECT_FALSE(rb);
+}
+
+// --- wall-clock stamps ---
+
+class WallClockTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Engine::WallClock::SetOverride([this] { return now; });
+    Engine::PlayerPrefs::SetStore(nullptr);
+  }
+  void TearDown() override {
+    Engine::WallClock::ClearOverride();
+    EngineTest::TearDown();
+    Engine::PlayerPrefs::SetStore(nullptr);
+  }
+  double now = 1'700'000'000.25;
+  TimeActionHelper::List list;
+};
+
+TEST_F(WallClockTest, StampsAreKeptUnderTheNameWithTimeSuffixAndReadBackExactly) {
+  TimeActionHelper::SetActionTime(list, "DoubleCoin");
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].key, "DoubleCoin_time");
+  EXPECT_EQ(TimeActionHelper::GetActionTime(list, "DoubleCoin"), now);
+  TimeActionHelper::SetActionTime(list, "DoubleCoin", 12.5);
+  EXPECT_EQ(list.size(), 1u) << "updated in place";
+  EXPECT_EQ(TimeActionHelper::GetActionTime(list, "DoubleCoin"), 12.5);
+  EXPECT_EQ(TimeActionHelper::GetActionTime(list, "Absent"), 0);
+  EXPECT_EQ(TimeActionHelper::GetActionDeltaTime(list, "Absent"), 0);
+  EXPECT_DOUBLE_EQ(TimeActionHelper::GetActionDeltaTime(list, "DoubleCoin"), now - 12.5);
+  EXPECT_DOUBLE_EQ(TimeActionHelper::GetCurrentTimeInMills(), now * 1000);
+}
+
+TEST_F(WallClockTest, DamagedStampReadsAsNeverStampedAndIsReported) {
+  list.emplace_back("Gift_time", "yesterday");
+  Engine::LogCapture log(Engine::LogLevel::Warning);
+  EXPECT_EQ(TimeActionHelper::GetActionTime(list, "Gift"), 0);
+  EXPECT_TRUE(log.ContainsSubstring("Gift_time"));
+}
+
+TEST_F(WallClockTest, AvailabilityCountsWholeSecondsSinceTheStamp) {
+  EXPECT_TRUE(TimeActionHelper::IsActionAvailable(list, "A", 10, true));
+  EXPECT_TRUE(list.empty()) << "available the first time stores nothing";
+  EXPECT_FALSE(TimeActionHelper::IsActionAvailable(list, "A", 10, false));
+  EXPECT_EQ(list.size(), 1u) << "the first call starts the period";
+  now += 9.9;
+  EXPECT_FALSE(TimeActionHelper::IsActionAvailable(list, "A", 10, false)) << "9.9 s truncate to 9";
+  now += 0.1;
+  EXPECT_TRUE(TimeActionHelper::IsActionAvailable(list, "A", 10, false));
+}
+
+TEST_F(WallClockTest, RepeatingActionIsDueOnFirstStartThenOncePerPeriodAndSaves) {
+  auto* record = SceneObject::Create("record")->AddComponent<UserDataHandler>();
+  struct Counter {
+    int reached = 0, waiting = 0;
+  } c;
+  auto make = [&] {
+    SceneObject* o = SceneObject::Create("action");
+    o->SetActive(false);
+    auto* a = o->AddComponent<RepeatingAction>();
+    a->m_actionName = "Gift";
+    a->m_repeatRateSeconds = 3600;
+    a->onActionReached.Add([&] { ++c.reached; });
+    a->onActionWaiting.Add([&] { ++c.waiting; });
+    o->SetActive(true);
+    return a;
+  };
+  make();
+  Step();
+  EXPECT_EQ(c.reached, 1);
+  EXPECT_NE(Pref::GameData().find("Gift_time"), std::string::npos) << "the stamp was saved";
+  now += 1800;
+  make();
+  Step();
+  EXPECT_EQ(c.waiting, 1);
+  now += 1800;
+  make();
+  Step();
+  EXPECT_EQ(c.reached, 2);
+  EXPECT_EQ(record->timeActions.size(), 1u);
+}
+
+TEST_F(WallClockTest, RepeatingActionWithADelayIsFirstDueAfterIt) {
+  SceneObject::Create("record")->AddComponent<UserDataHandler>();
+  int reached = 0;
+  auto start = [&] {
+    SceneObject* o = SceneObject::Create("action");
+    o->SetActive(false);
+    auto* a = o->AddComponent<RepeatingAction>();
+    a->m_actionName = "Later";
+    a->m_repeatRateSeconds = 600;
+    a->m_inTimeSeconds = 60;
+    a->onActionReached.Add([&] { ++reached; });
+    o->SetActive(true);
+    Step();
+  };
+  start();
+  EXPECT_EQ(reached, 0);
+  now += 60;
+  start();
+  EXPECT_EQ(reached, 1);
 }
 
 }  // namespace
