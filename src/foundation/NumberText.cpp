@@ -1,0 +1,123 @@
+#include "foundation/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace Tavrin::Plumeward::NumberText {
+namespace {
+
+// value = 0.d1d2d3... x 10^scale; no trailing zeros, no digits at all for zero.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int scale = 0;
+};
+
+// Reads to_chars' scientific form "d.ddde+XX" of a non-negative finite value.
+Decimal FromScientific(std::string_view text, bool negative) {
+  Decimal d;
+  d.negative = negative;
+  size_t e = text.find('e');
+  for (char c : text.substr(0, e))
+    if (c != '.') d.digits.push_back(c);
+  int exponent = 0;
+  std::string_view exp = text.substr(e + 1);
+  if (!exp.empty() && exp.front() == '+') exp.remove_prefix(1);
+  std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+  d.scale = exponent + 1;
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits.empty()) d.scale = 0;
+  return d;
+}
+
+Decimal ShortestDigits(double value) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+  return FromScientific(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), std::signbit(value));
+}
+
+// Every significant digit of the double's binary value: 767 is the most any double has.
+Decimal ExactDigits(double value) {
+  constexpr int kMostSignificantDigits = 767;
+  char buf[kMostSignificantDigits + 16];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                           kMostSignificantDigits - 1);
+  return FromScientific(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), std::signbit(value));
+}
+
+std::string NonFinite(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value < 0 ? "-Infinity" : "Infinity";
+}
+
+// Keeps `keep` leading digits; the first dropped digit decides, so halves go up
+// in magnitude, that is away from zero.
+void RoundToDigits(Decimal& d, int keep) {
+  if (keep < 0) {
+    d.digits.clear();
+  } else if (static_cast<size_t>(keep) < d.digits.size()) {
+    bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<size_t>(keep));
+    if (up) {
+      while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
+      if (d.digits.empty()) {
+        d.digits = "1";
+        ++d.scale;
+      } else {
+        ++d.digits.back();
+      }
+    }
+  }
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits.empty()) d.scale = 0;
+}
+
+// Integer digits (zero-padded up to the point), then the fraction if any.
+void AppendPlain(std::string& out, const Decimal& d, int pointAt) {
+  size_t next = 0;
+  if (pointAt > 0) {
+    for (int i = 0; i < pointAt; ++i) out.push_back(next < d.digits.size() ? d.digits[next++] : '0');
+  } else {
+    out.push_back('0');
+  }
+  if (next == d.digits.size()) return;
+  out.push_back('.');
+  out.append(static_cast<size_t>(std::max(0, -pointAt)), '0');
+  out.append(d.digits, next);
+}
+
+}  // namespace
+
+std::string Shortest(double value) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  // Shortest digits never number more than 17, so 17 places before the point
+  // always hold them.
+  constexpr int kRoundTripDigits = 17;
+  Decimal d = ShortestDigits(value);
+  bool exponentForm = d.scale > kRoundTripDigits || d.scale < -3;
+  std::string out = d.negative ? "-" : "";
+  AppendPlain(out, d, exponentForm ? 1 : d.scale);
+  if (exponentForm) {
+    int exponent = d.scale - 1;
+    out += exponent < 0 ? "E-" : "E+";
+    int magnitude = std::abs(exponent);
+    if (magnitude < 10) out.push_back('0');
+    out += std::to_string(magnitude);
+  }
+  return out;
+}
+
+std::string Scaled(double value, int powerOfTen, int maxDecimals, std::string_view suffix) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  Decimal d = ExactDigits(value);
+  d.scale -= powerOfTen;
+  RoundToDigits(d, d.scale + maxDecimals);
+  std::string out = d.negative && !d.digits.empty() ? "-" : "";
+  AppendPlain(out, d, d.scale);
+  out += suffix;
+  return out;
+}
+
+}  // namespace Tavrin::Plumeward::NumberText

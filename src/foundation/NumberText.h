@@ -1,0 +1,19 @@
+#pragma once
+// Decimal texts of doubles as the interface shows them: "-" for negatives, "."
+// as the point, no digit grouping.
+#include <string>
+#include <string_view>
+
+namespace Tavrin::Plumeward::NumberText {
+
+// The shortest text that reads back as the same double: 12.5 -> "12.5",
+// 1000 -> "1000", 1e21 -> "1E+21", 0.00001 -> "1E-05", -0.0 -> "-0". Magnitudes
+// below 0.0001 or from 1e17 up take the exponent form.
+std::string Shortest(double value);
+
+// value / 10^powerOfTen with at most maxDecimals decimals, rounded half away
+// from zero on the exact value, trailing zeros and a bare point dropped, then
+// the suffix: (12345, 3, 2, "K") -> "12.35K". A result of zero has no sign.
+std::string Scaled(double value, int powerOfTen, int maxDecimals, std::string_view suffix);
+
+}  // namespace Tavrin::Plumeward::NumberText
