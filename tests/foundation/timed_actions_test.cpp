@@ -11,6 +11,8 @@
 #include "foundation/AutoDestroy.h"
 #include "foundation/RepeatingAction.h"
 #include "foundation/TimeActionHelper.h"
+#include "foundation/TimerText.h"
+#include "engine/ui/Text.h"
 #include "foundation/Timer.h"
 #include "support/EngineFixture.h"
 
@@ -201,3 +203,101 @@ TEST_F(WallClockTest, RepeatingActionWithADelayIsFirstDueAfterIt) {
 
 }  // namespace
 }  // namespace Tavrin::Plumeward
+
+
+namespace Tavrin {
+namespace {
+
+class TimerTextTest : public Testing::EngineTest {
+ protected:
+  TimerText* Make(float seconds, bool countUp) {
+    Engine::SceneObject* o = Engine::SceneObject::Create("timer");
+    label = o->AddComponent<Engine::Text>();
+    TimerText* t = o->AddComponent<TimerText>();
+    t->countUp = countUp;
+    t->timeValue = seconds;
+    t->OnCounting.Add([this] { ++counting; });
+    t->OnCountDownComplete.Add([this] { ++completed; });
+    return t;
+  }
+  Engine::Text* label = nullptr;
+  int counting = 0, completed = 0;
+};
+
+TEST_F(TimerTextTest, CountdownShowsEachSecondAndCompletesOneSecondAfterZero) {
+  TimerText* t = Make(3, false);
+  t->Run();
+  std::vector<std::string> shown{label->text()};
+  for (int s = 0; s < 4; ++s) {
+    StepSeconds(1);
+    shown.push_back(label->text());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"00:03", "00:02", "00:01", "00:00", "00:00"}));
+  EXPECT_EQ(counting, 3);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(t->isRunning());
+}
+
+TEST_F(TimerTextTest, CountdownFromZeroCompletesAfterOneSecondWithoutCounting) {
+  TimerText* t = Make(0, false);
+  t->Run();
+  StepSeconds(0.9);
+  EXPECT_EQ(completed, 0);
+  StepSeconds(0.2);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(counting, 0);
+  EXPECT_EQ(label->text(), "00:00");
+}
+
+TEST_F(TimerTextTest, FormatsAndColours) {
+  struct Case {
+    float value;
+    bool hour, minute, second;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {3725, true, true, true, "01:02:05"}, {3725, true, true, false, "01:02"},
+      {3725, false, true, true, "02:05"},   {3725, false, true, false, "02:05"},
+      {3725, true, false, true, "05"},      {90061, true, true, true, "01:01:01"},  // whole days dropped
+  };
+  TimerText* t = Make(0, true);
+  for (const auto& c : cases) {
+    t->showHour = c.hour, t->showMinute = c.minute, t->showSecond = c.second;
+    t->SetTime(c.value);
+    EXPECT_EQ(label->text(), c.text) << c.value;
+  }
+  t->SetTime(-4);
+  EXPECT_EQ(t->timeValue, 0);
+  t->SetTime(5);
+  EXPECT_EQ(label->color(), t->timeOut) << "at the notice threshold";
+  t->SetTime(6);
+  EXPECT_EQ(label->color(), t->normal);
+}
+
+TEST_F(TimerTextTest, StopKeepsTheValueAndResumeContinues) {
+  TimerText* t = Make(10, true);
+  t->Run();
+  StepSeconds(2.01);
+  t->Stop();
+  float kept = t->timeValue;
+  StepSeconds(3);
+  EXPECT_EQ(t->timeValue, kept);
+  EXPECT_EQ(completed, 0) << "a stopped clock does not complete";
+  t->Resume();
+  StepSeconds(1.01);
+  EXPECT_EQ(t->timeValue, kept + 1);
+}
+
+TEST_F(TimerTextTest, ClockOnAHostEndsWithTheHost) {
+  auto* host = Engine::SceneObject::Create("host")->AddComponent<Engine::Component>();
+  TimerText* t = Make(5, false);
+  t->Run(host);
+  StepSeconds(1.01);
+  EXPECT_EQ(counting, 1);
+  host->gameObject().SetActive(false);
+  StepSeconds(3);
+  EXPECT_EQ(counting, 1);
+}
+
+}  // namespace
+}  // namespace Tavrin
