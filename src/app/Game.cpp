@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdio>
@@ -12,7 +11,11 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureStore.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -30,28 +33,16 @@ int AddConsoleSink(bool verbose) {
   });
 }
 
-Uint8 Byte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
-
-bool SaveFramePng(const std::string& path, int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    Log::Error("screenshot: cannot create a ", width, "x", height, " surface: ", SDL_GetError());
-    return false;
-  }
-  SDL_FillRect(surface, nullptr,
-               SDL_MapRGBA(surface->format, Byte(kBackground.r), Byte(kBackground.g), Byte(kBackground.b), 255));
-  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) Log::Error("screenshot: cannot write ", path, ": ", IMG_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
-}
-
 int RunHeadless(Application& app, const CommandLine& options) {
+  NullRenderer headless(kWindowWidth, kWindowHeight);
+  RenderService render(app, headless);
+  render.noCameraColor = kBackground;
   long long frames = options.frames < 0 ? 600 : options.frames;
   for (long long i = 0; i < frames && !app.quitRequested(); ++i) app.Tick(kHeadlessFrame);
   app.NotifyQuit();
-  if (!options.screenshot.empty() && !SaveFramePng(options.screenshot, kWindowWidth, kWindowHeight)) return 1;
-  return 0;
+  if (options.screenshot.empty()) return 0;
+  auto offscreen = SdlRenderer::Offscreen(kWindowWidth, kWindowHeight, TextureStore::Main());
+  return offscreen && render.SaveScreenshot(*offscreen, options.screenshot) ? 0 : 1;
 }
 
 int RunWindowed(Application& app, const CommandLine& options) {
@@ -70,13 +61,15 @@ int RunWindowed(Application& app, const CommandLine& options) {
   }
   SDL_Window* window = SDL_CreateWindow("Plumeward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                         kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  auto renderer = window ? SdlRenderer::ForWindow(window, TextureStore::Main(), SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (!renderer) {
     std::printf("plumeward: cannot open a window (%s). Use --headless to run without one.\n", SDL_GetError());
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 0;
   }
+  RenderService render(app, *renderer);
+  render.noCameraColor = kBackground;
   auto last = std::chrono::steady_clock::now();
   long long frame = 0;
   bool running = true;
@@ -92,24 +85,22 @@ int RunWindowed(Application& app, const CommandLine& options) {
       }
       if (e.type == SDL_APP_WILLENTERBACKGROUND) app.SetPaused(true);
       if (e.type == SDL_APP_DIDENTERFOREGROUND) app.SetPaused(false);
+      if (e.type == SDL_RENDER_DEVICE_RESET) renderer->ReleaseTextures();
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    Screen::SetSize(w, h);
+    Screen::SetSize(renderer->outputWidth(), renderer->outputHeight());
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
     app.Tick(dt);
-    SDL_SetRenderDrawColor(renderer, Byte(kBackground.r), Byte(kBackground.g), Byte(kBackground.b), 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
     ++frame;
   }
   app.NotifyQuit();
-  SDL_DestroyRenderer(renderer);
+  // The last frame is drawn again, unpresented, and read back from the window.
+  int code = options.screenshot.empty() || render.SaveScreenshot(options.screenshot) ? 0 : 1;
+  renderer.reset();
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return 0;
+  return code;
 }
 
 }  // namespace

@@ -2,14 +2,45 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 
 namespace Tavrin::Engine {
+namespace {
+
+// More passes than this in one frame means clips far shorter than a frame;
+// the rest of the frame's time is dropped rather than spinning.
+constexpr int kMaxPassesPerFrame = 256;
+
+}  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   m_controller = std::move(controller);
   m_layers.assign(m_controller ? m_controller->layers.size() : 0, LayerRun{});
+  for (int l = 0; l < layerCount(); ++l) Enter(l, 0);
   m_triggers.clear();
+}
+
+void Animator::OnEnable() {
+  if (!m_enabledBefore) {
+    m_enabledBefore = true;
+    return;
+  }
+  for (int l = 0; l < layerCount(); ++l) Enter(l, 0);
+  m_triggers.clear();
+}
+
+void Animator::SetSpriteTarget(SpriteRenderer* target) {
+  m_spriteTarget = target;
+  m_spriteTargetSet = target != nullptr;
+  for (auto& run : m_layers) run.frame = -1;
+}
+
+SpriteRenderer* Animator::SpriteTarget() {
+  if (!m_spriteTargetSet && !m_spriteTarget) m_spriteTarget = GetComponent<SpriteRenderer>();
+  return m_spriteTarget.Get();
 }
 
 int Animator::layerCount() const { return static_cast<int>(m_layers.size()); }
@@ -47,17 +78,26 @@ float Animator::GetCurrentClipLength(int layer) const {
   return clip ? clip->length : 0;
 }
 
+float Animator::GetCurrentNormalizedTime(int layer) const {
+  float length = GetCurrentClipLength(layer);
+  if (length <= 0) return 0;
+  const LayerRun& run = m_layers[static_cast<size_t>(layer)];
+  return static_cast<float>(run.loops) + run.time / length;
+}
+
 void Animator::Enter(int layer, int state) {
-  m_layers[static_cast<size_t>(layer)] = {state, 0};
+  m_layers[static_cast<size_t>(layer)] = {state, 0, 0, true, ++m_entries, -1};
+  ShowFrame(layer);
 }
 
 void Animator::Play(std::string_view stateName, int layer) {
   if (layer < 0) {
     for (int l = 0; l < layerCount(); ++l)
       if (int s = FindState(l, stateName); s >= 0) return Enter(l, s);
-    return;
+  } else if (int s = FindState(layer, stateName); s >= 0) {
+    return Enter(layer, s);
   }
-  if (int s = FindState(layer, stateName); s >= 0) Enter(layer, s);
+  Log::Warning("Animator on '", gameObject().name(), "': no state '", stateName, "' to play");
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
@@ -69,7 +109,7 @@ void Animator::SetTrigger(std::string_view trigger) {
 void Animator::ResetTrigger(std::string_view trigger) { std::erase(m_triggers, std::string(trigger)); }
 
 void Animator::ConsumeTriggers() {
-  if (!m_controller) return;
+  if (!m_controller || m_triggers.empty()) return;
   for (int l = 0; l < layerCount(); ++l) {
     const auto& layer = m_controller->layers[static_cast<size_t>(l)];
     std::string_view current = GetCurrentStateName(l);
@@ -77,29 +117,99 @@ void Animator::ConsumeTriggers() {
       auto it = std::find(m_triggers.begin(), m_triggers.end(), t.trigger);
       if (it == m_triggers.end() || (!t.from.empty() && t.from != current)) continue;
       if (int s = FindState(l, t.to); s >= 0) {
-        Enter(l, s);
         m_triggers.erase(it);
+        Enter(l, s);
         break;
       }
     }
   }
 }
 
-void Animator::Advance(int layer, float dt) {
-  auto& run = m_layers[static_cast<size_t>(layer)];
-  const AnimatorState* s = State(layer, run.state);
-  if (!s) return;
-  run.time += dt * s->speed;
-  const AnimationClip* clip = m_controller->FindClip(s->clip);
-  if (!clip || clip->loop || run.time < clip->length) return;
-  if (int next = s->next.empty() ? -1 : FindState(layer, s->next); next >= 0)
+bool Animator::FireEvents(int layer, const AnimationClip& clip, float from, float to, bool includeFrom) {
+  std::vector<const AnimationEvent*> due;
+  for (const AnimationEvent& e : clip.events)
+    if ((e.time > from || (includeFrom && e.time == from)) && e.time <= to) due.push_back(&e);
+  if (due.empty()) return true;
+  std::stable_sort(due.begin(), due.end(),
+                   [](const AnimationEvent* a, const AnimationEvent* b) { return a->time < b->time; });
+  const unsigned entry = m_layers[static_cast<size_t>(layer)].entry;
+  for (const AnimationEvent* e : due) {
+    // Handlers see the clip at their event's time, and a handler that stops the
+    // animator leaves it there, so the events after it are still ahead.
+    m_layers[static_cast<size_t>(layer)].time = e->time;
+    if (!SendMessage(e->function) &&
+        std::find(m_unansweredLogged.begin(), m_unansweredLogged.end(), e->function) == m_unansweredLogged.end()) {
+      m_unansweredLogged.push_back(e->function);
+      Log::Warning("AnimationEvent '", e->function, "' on clip '", clip.name, "' of '", gameObject().name(),
+                   "' has no receiver");
+    }
+    if (!isActiveAndEnabled() || layer >= layerCount() || m_layers[static_cast<size_t>(layer)].entry != entry)
+      return false;
+  }
+  m_layers[static_cast<size_t>(layer)].time = to;
+  return true;
+}
+
+bool Animator::Advance(int layer, float dt) {
+  if (dt <= 0) return true;
+  // dt is animator time; each state plays it at its own speed.
+  for (int pass = 0; pass < kMaxPassesPerFrame && (dt > 0 || m_layers[static_cast<size_t>(layer)].fresh); ++pass) {
+    LayerRun& run = m_layers[static_cast<size_t>(layer)];
+    const AnimatorState* s = State(layer, run.state);
+    if (!s || s->speed <= 0) break;
+    const AnimationClip* clip = m_controller->FindClip(s->clip);
+    const float from = run.time, step = dt * s->speed;
+    const bool startsPass = run.fresh;
+    run.fresh = false;
+    if (!clip) {
+      run.time += step;
+      break;
+    }
+    const float length = std::max(clip->length, 0.0f);
+    if (from + step < length) {
+      run.time = from + step;
+      if (!FireEvents(layer, *clip, from, run.time, startsPass)) return false;
+      break;
+    }
+    run.time = length;
+    if (!FireEvents(layer, *clip, from, length, startsPass)) return false;
+    // Time past the end goes on: into the next pass of a loop, or into the next state.
+    dt = (from + step - length) / s->speed;
+    if (clip->loop && length > 0) {
+      LayerRun& again = m_layers[static_cast<size_t>(layer)];
+      again.time = 0;
+      ++again.loops;
+      again.fresh = true;
+      continue;
+    }
+    int next = s->next.empty() ? -1 : FindState(layer, s->next);
+    if (next < 0) break;  // held at the end
     Enter(layer, next);
-  else
-    run.time = clip->length;
+  }
+  ShowFrame(layer);
+  return true;
+}
+
+void Animator::ShowFrame(int layer) {
+  LayerRun& run = m_layers[static_cast<size_t>(layer)];
+  const AnimatorState* s = State(layer, run.state);
+  const AnimationClip* clip = s ? m_controller->FindClip(s->clip) : nullptr;
+  int frame = clip ? clip->FrameIndexAt(run.time) : -1;
+  if (frame < 0 || frame == run.frame) return;
+  if (SpriteRenderer* target = SpriteTarget()) {
+    target->SetSprite(clip->frames[static_cast<size_t>(frame)]);
+    run.frame = frame;
+  }
 }
 
 void Animator::Update() {
-  for (int l = 0; l < layerCount(); ++l) Advance(l, Time::deltaTime() * speed);
+  if (!m_controller) return;
+  ConsumeTriggers();
+  float dt = (updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed;
+  // An event may replace the controller; keep this one alive until the pass ends.
+  std::shared_ptr<const AnimatorController> playing = m_controller;
+  for (int l = 0; l < layerCount(); ++l)
+    if (!Advance(l, dt) && (!isActiveAndEnabled() || m_controller != playing)) return;
 }
 
 }  // namespace Tavrin::Engine

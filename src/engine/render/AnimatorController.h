@@ -1,13 +1,18 @@
 #pragma once
 // The authored side of an animator: layers of named states, each playing a clip,
 // and trigger transitions between them. Shared by every animator that uses it.
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/render/Sprite.h"
 
 namespace Tavrin::Engine {
 
 struct AnimationEvent {
-  float time = 0;          // seconds into the clip
+  float time = 0;          // seconds into the clip, 0..length
   std::string function;    // method called by name on the animator's object
 };
 
@@ -16,6 +21,16 @@ struct AnimationClip {
   float length = 1;        // seconds
   bool loop = true;
   std::vector<AnimationEvent> events;
+  // Sprites shown in turn, each for an equal share of the clip; empty for none.
+  std::vector<std::shared_ptr<const Sprite>> frames;
+
+  // Index into `frames` shown at `time` seconds into the clip; -1 without frames.
+  int FrameIndexAt(float time) const {
+    if (frames.empty()) return -1;
+    int n = static_cast<int>(frames.size());
+    if (length <= 0) return 0;
+    return std::clamp(static_cast<int>(time / length * static_cast<float>(n)), 0, n - 1);
+  }
 };
 
 struct AnimatorState {

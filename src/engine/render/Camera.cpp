@@ -1,36 +1,38 @@
 #include "engine/render/Camera.h"
 
-#include <vector>
+#include <algorithm>
 
-#include "engine/core/World.h"
-#include "engine/render/Screen.h"
+#include "engine/core/SceneObject.h"
 
 namespace Tavrin::Engine {
 
 Camera* Camera::main() {
-  std::vector<SceneObject*> roots;
-  World::Current().GetRoots(roots);
-  for (SceneObject* r : roots) {
-    std::vector<Camera*> cams;
-    r->GetComponentsInChildren(cams);
-    for (Camera* c : cams)
-      if (c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) return c;
-  }
+  for (Camera* c : s_live)
+    if (c->gameObject().CompareTag("MainCamera")) return c;
   return nullptr;
+}
+
+void Camera::OnEnable() { s_live.push_back(this); }
+void Camera::OnDisable() { std::erase(s_live, this); }
+
+Rect Camera::pixelRect() const {
+  auto sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+  return {rect.x * sw, rect.y * sh, rect.width * sw, rect.height * sh};
 }
 
 float Camera::aspect() const {
   if (m_aspect > 0) return m_aspect;
-  return Screen::height() > 0 ? static_cast<float>(Screen::width()) / Screen::height() : 1.0f;
+  Rect r = pixelRect();
+  return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const { return static_cast<int>(pixelRect().width + 0.5f); }
+int Camera::pixelHeight() const { return static_cast<int>(pixelRect().height + 0.5f); }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
   Vec3 c = transform().position();
   float h = orthographicSize * 2, w = h * aspect();
-  return {c.x + (v.x - 0.5f) * w, c.y + (v.y - 0.5f) * h, v.z};
+  return {c.x + (v.x - 0.5f) * w, c.y + (v.y - 0.5f) * h, c.z + v.z};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 p) const {
@@ -40,12 +42,15 @@ Vec3 Camera::WorldToViewportPoint(Vec3 p) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
-  return ViewportToWorldPoint({s.x / pixelWidth(), s.y / pixelHeight(), s.z});
+  Rect r = pixelRect();
+  if (r.width <= 0 || r.height <= 0) return ViewportToWorldPoint({0.5f, 0.5f, s.z});
+  return ViewportToWorldPoint({(s.x - r.x) / r.width, (s.y - r.y) / r.height, s.z});
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 p) const {
   Vec3 v = WorldToViewportPoint(p);
-  return {v.x * pixelWidth(), v.y * pixelHeight(), v.z};
+  Rect r = pixelRect();
+  return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
 }  // namespace Tavrin::Engine

@@ -8,9 +8,11 @@ namespace Tavrin::Engine {
 
 struct Sprite {
   std::string name;
-  int texture = -1;  // renderer texture id; -1 = plain rectangle in the renderer's colour
-  int x = 0, y = 0, width = 0, height = 0;  // pixel region
+  int texture = -1;  // TextureStore id; -1 = plain rectangle in the renderer's colour
+  // Pixel region of the texture, from its top left corner (y down).
+  int x = 0, y = 0, width = 0, height = 0;
   float pixelsPerUnit = 100;
+  // The point placed at the object's position, 0..1 from the region's bottom left.
   Vec2 pivot{0.5f, 0.5f};
 
   Vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
