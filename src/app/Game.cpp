@@ -7,7 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioService.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
+#include "engine/input/InputService.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/input/SdlInputBackend.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
@@ -36,6 +41,10 @@ int AddConsoleSink(bool verbose) {
 int RunHeadless(Application& app, const CommandLine& options) {
   NullRenderer headless(kWindowWidth, kWindowHeight);
   RenderService render(app, headless);
+  ScriptedInputBackend noInput;
+  InputService input(app, noInput);
+  NullAudioBackend muted;
+  AudioService audio(app, muted);
   render.noCameraColor = kBackground;
   long long frames = options.frames < 0 ? 600 : options.frames;
   for (long long i = 0; i < frames && !app.quitRequested(); ++i) app.Tick(kHeadlessFrame);
@@ -70,6 +79,10 @@ int RunWindowed(Application& app, const CommandLine& options) {
   }
   RenderService render(app, *renderer);
   render.noCameraColor = kBackground;
+  SdlInputBackend sdlInput(window);
+  InputService input(app, sdlInput);
+  auto audioBackend = OpenAudioBackend();
+  AudioService audio(app, *audioBackend);
   auto last = std::chrono::steady_clock::now();
   long long frame = 0;
   bool running = true;
@@ -86,6 +99,7 @@ int RunWindowed(Application& app, const CommandLine& options) {
       if (e.type == SDL_APP_WILLENTERBACKGROUND) app.SetPaused(true);
       if (e.type == SDL_APP_DIDENTERFOREGROUND) app.SetPaused(false);
       if (e.type == SDL_RENDER_DEVICE_RESET) renderer->ReleaseTextures();
+      sdlInput.Feed(e);
     }
     Screen::SetSize(renderer->outputWidth(), renderer->outputHeight());
     auto now = std::chrono::steady_clock::now();
