@@ -6,9 +6,13 @@
 namespace Tavrin::Plumeward {
 namespace {
 
+// Most asset fields are floats: a value that is exactly a float reads as its
+// float text ("1.1", not "1.100000023841858").
 std::string Number(double v) {
   char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  const auto f = static_cast<float>(v);
+  auto res = static_cast<double>(f) == v ? std::to_chars(buf, buf + sizeof buf, f)
+                                         : std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, res.ptr);
 }
 
@@ -46,6 +50,10 @@ void AssetCheck::Positive(std::string_view field, double value) const {
   if (!(value > 0)) Fail(field, "a value above 0", Number(value));
 }
 
+void AssetCheck::NonZero(std::string_view field, double value) const {
+  if (value == 0) Fail(field, "a value other than 0", Number(value));
+}
+
 void AssetCheck::InRange(std::string_view field, double value, double min, double max) const {
   if (!(value >= min && value <= max))
     Fail(field, "a value from " + Number(min) + " to " + Number(max), Number(value));
@@ -59,6 +67,12 @@ void AssetCheck::Reference(std::string_view field, std::string_view name, const 
                            std::string_view kind) const {
   if (std::find(known.begin(), known.end(), name) == known.end())
     Fail(field, "the name of a known " + std::string(kind), "\"" + std::string(name) + "\"");
+}
+
+void AssetCheck::Unique(std::string_view field, std::string_view name, const std::vector<std::string>& earlier,
+                        std::string_view kind) const {
+  if (std::find(earlier.begin(), earlier.end(), name) != earlier.end())
+    Fail(field, "a name no other " + std::string(kind) + " has", "\"" + std::string(name) + "\" again");
 }
 
 std::string AssetCheck::Report() const {

@@ -22,11 +22,16 @@ class AssetCheck {
   void Fail(std::string_view field, std::string_view expected, std::string_view found) const;
   void NonNegative(std::string_view field, double value) const;
   void Positive(std::string_view field, double value) const;
+  // For divisors, such as growth factors.
+  void NonZero(std::string_view field, double value) const;
   void InRange(std::string_view field, double value, double min, double max) const;
   void NotEmpty(std::string_view field, std::string_view value) const;
   // A name that must be among `known` (references between assets are by name).
   void Reference(std::string_view field, std::string_view name, const std::vector<std::string>& known,
                  std::string_view kind) const;
+  // A name that no earlier entry of its list used (`earlier` holds theirs).
+  void Unique(std::string_view field, std::string_view name, const std::vector<std::string>& earlier,
+              std::string_view kind) const;
 
   bool ok() const { return m_findings->empty(); }
   const std::vector<std::string>& findings() const { return *m_findings; }
