@@ -83,6 +83,7 @@ TEST_F(AssetFileTest, RefusalsNameFileFieldAndExpectation) {
        "shop.json: items[0].weight: expected a value from 0 to 1, found 1.5"},
       {R"({"items":[{"name":"a"}],"featured":"b"})", "shop.json: featured: expected the name of a known item, found \"b\""},
       {R"({"items":[{"name":"a","price":"3"}]})", "shop.json: items[0].price: expected an integer"},
+      {R"({"items":[{"name":"a","prize":3}],"featured":"a"})", "shop.json: items[0]: unknown key \"prize\""},
       {R"({"items":[)", "shop.json: document: invalid JSON: parse error at line 1"},
   };
   for (const auto& c : cases) {

@@ -1,7 +1,8 @@
 #pragma once
 // Loading a data asset from its JSON file: parse (never throwing, depth
 // capped), read the fields over the record's defaults, then let the record
-// check its own values. Any failure names the file and the field.
+// check its own values. Any failure names the file and the field; a key the
+// record does not have is refused, so a misspelt field cannot pass unseen.
 #include <filesystem>
 #include <string>
 
@@ -28,7 +29,7 @@ bool LoadAssetFile(const std::filesystem::path& file, T& asset, std::string& err
   const std::string name = file.filename().string();
   T loaded = asset;
   std::string jsonError;
-  if (!Engine::Json::FromJsonText(text, loaded, &jsonError)) {
+  if (!Engine::Json::FromJsonText(text, loaded, &jsonError, "", Engine::Json::UnknownKeys::Refuse)) {
     error = name + ": " + jsonError;
     return false;
   }

@@ -5,6 +5,7 @@
 //   template <class V> void Visit(V& v) { v("coin", coin); v("setting", setting); }
 // Field types: bool, int, float, double, std::string, enums (their integer value),
 // records with Visit, and std::vector of any of these.
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -27,6 +28,11 @@ std::optional<Value> Parse(std::string_view text, std::string* error, int maxDep
 // Compact; invalid UTF-8 in strings becomes U+FFFD. Never throws.
 std::string Dump(const Value& value);
 
+// What reading does with keys a record does not have: saved records ignore them
+// (older writers emitted extra keys); authored assets refuse them, so a misspelt
+// field is reported instead of silently keeping its default.
+enum class UnknownKeys { Ignore, Refuse };
+
 namespace detail {
 
 // The shortest text that reads back as the same float, held as a double.
@@ -45,6 +51,14 @@ inline constexpr bool kIsVector<std::vector<T, A>> = true;
 struct AnyVisitor {
   template <class F>
   void operator()(std::string_view, F&) {}
+};
+
+struct KeyLister {
+  std::vector<std::string_view> keys;
+  template <class F>
+  void operator()(std::string_view key, F&) {
+    keys.push_back(key);
+  }
 };
 template <class T>
 concept Record = std::is_class_v<T> && requires(T& record, AnyVisitor& visitor) {
@@ -120,7 +134,8 @@ std::string ReadInteger(const Value& value, I& out) {
 // only if nothing failed.
 class Reader {
  public:
-  explicit Reader(std::string_view rootName) : m_path(rootName) {}
+  explicit Reader(std::string_view rootName, UnknownKeys unknownKeys = UnknownKeys::Ignore)
+      : m_path(rootName), m_unknownKeys(unknownKeys) {}
 
   template <class F>
   void operator()(std::string_view key, F& field) {
@@ -164,6 +179,8 @@ class Reader {
     } else {
       static_assert(Record<F>, "not a serialisable field type");
       if (!value.is_object()) return Fail(Mismatch("an object", value));
+      if (m_unknownKeys == UnknownKeys::Refuse) RefuseUnknownKeys(value, field);
+      if (Failed()) return;
       const Value* outer = m_object;
       m_object = &value;
       field.Visit(*this);
@@ -191,6 +208,17 @@ class Reader {
     if (!Failed()) field = std::move(list);
   }
 
+  template <class F>
+  void RefuseUnknownKeys(const Value& object, F& record) {
+    KeyLister lister;
+    record.Visit(lister);
+    for (const auto& [key, unused] : object.items()) {
+      if (std::find(lister.keys.begin(), lister.keys.end(), key) != lister.keys.end()) continue;
+      Fail("unknown key \"" + key + "\"");
+      return;
+    }
+  }
+
   // An empty problem is success.
   void Fail(std::string_view problem) {
     if (problem.empty() || Failed()) return;
@@ -199,6 +227,7 @@ class Reader {
 
   const Value* m_object = nullptr;
   std::string m_path;
+  UnknownKeys m_unknownKeys;
   std::string m_error;
 };
 
@@ -212,13 +241,14 @@ Value ToJson(const T& record) {
 
 // Overwrites in place: a present key replaces its field (a list as a whole, each
 // element read into a default-constructed one), an absent key leaves it, unknown keys
-// are ignored. A wrong type anywhere fails the whole call with *error naming the path,
+// are ignored (or refused, on request). A wrong type anywhere fails the whole call with *error naming the path,
 // e.g. "GameData.levelStates[2].isUnlocked: expected a boolean, found string", and
 // leaves the record exactly as it was.
 template <detail::Record T>
-bool FromJson(const Value& value, T& record, std::string* error, std::string_view rootName = "") {
+bool FromJson(const Value& value, T& record, std::string* error, std::string_view rootName = "",
+              UnknownKeys unknownKeys = UnknownKeys::Ignore) {
   T copy = record;
-  detail::Reader reader(rootName);
+  detail::Reader reader(rootName, unknownKeys);
   reader.Read(value, copy);
   if (reader.Failed()) {
     if (error != nullptr) *error = reader.Error();
@@ -234,8 +264,8 @@ std::string ToJsonText(const T& record) {
 }
 
 template <detail::Record T>
-bool FromJsonText(std::string_view text, T& record, std::string* error,
-                  std::string_view rootName = "") {
+bool FromJsonText(std::string_view text, T& record, std::string* error, std::string_view rootName = "",
+                  UnknownKeys unknownKeys = UnknownKeys::Ignore) {
   std::string problem;
   const auto value = Parse(text, &problem);
   if (!value) {
@@ -243,7 +273,7 @@ bool FromJsonText(std::string_view text, T& record, std::string* error,
       *error = (rootName.empty() ? "document" : std::string(rootName)) + ": " + problem;
     return false;
   }
-  return FromJson(*value, record, error, rootName);
+  return FromJson(*value, record, error, rootName, unknownKeys);
 }
 
 }  // namespace Tavrin::Engine::Json
