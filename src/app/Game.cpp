@@ -10,6 +10,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
+#include "engine/fsm/StateMachineService.h"
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/input/SdlInputBackend.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureStore.h"
+#include "engine/tween/TweenService.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -127,6 +129,8 @@ int RunGame(const CommandLine& options) {
   int code;
   {
     Application app;
+    TweenService tweens(app);
+    StateMachineService machines(app);
     Screen::SetSize(kWindowWidth * 2, kWindowHeight * 2);
     code = options.headless ? RunHeadless(app, options) : RunWindowed(app, options);
   }

@@ -27,6 +27,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Live: awoken, enabled, and the object active in the hierarchy.
   bool isActiveAndEnabled() const { return m_live; }
+  // True from Destroy(component) until the end of the frame.
+  bool IsDestroying() const { return m_destroyQueued; }
 
   template <class T>
   T* GetComponent() const;
