@@ -358,8 +358,7 @@ TEST_F(UserDataTest, ASqliteFileReopenedGivesTheSecondStartTheFirstStartsRecord)
   PlayerPrefs::SetStore(nullptr);  // closes the file
 
   // A new run of the program: a fresh application and the file opened again.
-  app.reset();
-  app = std::make_unique<Engine::Application>();
+  RestartApplication();
   events.clear();
   open();
   auto* second = CreateHandler();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
 
@@ -224,6 +225,8 @@ TEST_F(TweenTest, AnyGetterSetterPairPlugsIn) {
   auto* image = object->AddComponent<StandInImage>();
   auto* group = object->AddComponent<StandInGroup>();
   auto* sprite = object->AddComponent<SpriteRenderer>();
+  auto* text = object->AddComponent<Text>();
+  text->SetColor(Color::Red());
   // A dialog sliding up into place while the game is paused.
   rect->SetAnchoredPosition({0, 1920});
   Time::SetTimeScale(0);
@@ -231,6 +234,7 @@ TEST_F(TweenTest, AnyGetterSetterPairPlugsIn) {
   Tweens::Fill(*image, 0.75f, 0.3f).SetUpdate(true);
   Tweens::Fade(*group, 0, 0.3f).SetUpdate(true);
   Tweens::Fade(*sprite, 0.25f, 0.3f).SetUpdate(true);
+  Tweens::Fade(*text, 0.5f, 0.3f).SetUpdate(true);
   Tweens::To<SpriteRenderer, Color>(
       *sprite, [](const SpriteRenderer& s) { return s.color; }, [](SpriteRenderer& s, Color c) { s.color.r = c.r; },
       Color::Black(), 0.3f)
@@ -243,6 +247,7 @@ TEST_F(TweenTest, AnyGetterSetterPairPlugsIn) {
   EXPECT_EQ(image->fillAmount(), 0.75f);
   EXPECT_EQ(group->alpha(), 0);
   EXPECT_EQ(sprite->color, (Color{0, 1, 1, 0.25f}));
+  EXPECT_EQ(text->color(), (Color{1, 0, 0, 0.5f}));
   EXPECT_EQ(Tweens::Kill(rect), 0) << "finished tweens are gone";
 }
 

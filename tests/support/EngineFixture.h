@@ -18,14 +18,14 @@ class EngineTest : public ::testing::Test {
 
   void SetUp() override {
     Engine::Random::InitState(1234);
-    app = std::make_unique<Engine::Application>();
-    tweens = std::make_unique<Engine::TweenService>(*app);
-    machines = std::make_unique<Engine::StateMachineService>(*app);
+    StartApplication();
   }
-  void TearDown() override {
-    machines.reset();
-    tweens.reset();
-    app.reset();
+  void TearDown() override { StopApplication(); }
+
+  // A new run of the program: everything in the old application is gone.
+  void RestartApplication() {
+    StopApplication();
+    StartApplication();
   }
 
   void Step(int frames = 1, float dt = kFrame) {
@@ -37,6 +37,19 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<Engine::Application> app;
   std::unique_ptr<Engine::TweenService> tweens;
   std::unique_ptr<Engine::StateMachineService> machines;
+
+ private:
+  // The services register with the application, so they go before it.
+  void StartApplication() {
+    app = std::make_unique<Engine::Application>();
+    tweens = std::make_unique<Engine::TweenService>(*app);
+    machines = std::make_unique<Engine::StateMachineService>(*app);
+  }
+  void StopApplication() {
+    machines.reset();
+    tweens.reset();
+    app.reset();
+  }
 };
 
 }  // namespace Tavrin::Testing

@@ -7,7 +7,7 @@
 //
 // Any target with a getter/setter pair plugs in through To(); the shortcuts
 // below cover the transform, and any type with the member names they ask for
-// (a sprite renderer's `color`, an image's fill amount, a rect's anchored position).
+// (a colour's alpha, an image's fill amount, a rect's anchored position).
 #include <concepts>
 #include <type_traits>
 
@@ -53,6 +53,11 @@ concept HasColorField = requires(T& t) {
   requires std::same_as<decltype(t.color), Color>;
 };
 template <class T>
+concept HasColorAccessors = requires(T& t, Color c) {
+  { t.color() } -> std::convertible_to<Color>;
+  t.SetColor(c);
+};
+template <class T>
 concept HasAlpha = requires(T& t, float a) {
   { t.alpha() } -> std::convertible_to<float>;
   t.SetAlpha(a);
@@ -70,16 +75,26 @@ Tween AnchorMove(T& rect, Vec2 to, float duration) {
       duration);
 }
 
-// The alpha of a `color` field (sprite renderers, images, texts) or of an
-// alpha()/SetAlpha pair (a group of elements sharing one alpha).
+// The alpha of a colour, held in a `color` field (sprite renderers) or behind
+// color()/SetColor (texts), or of an alpha()/SetAlpha pair (a group of
+// elements sharing one alpha).
 template <class T>
-concept HasFadeableAlpha = HasColorField<T> || HasAlpha<T>;
+concept HasFadeableAlpha = HasColorField<T> || HasColorAccessors<T> || HasAlpha<T>;
 
 template <HasFadeableAlpha T>
 Tween Fade(T& target, float alpha, float duration) {
   if constexpr (HasColorField<T>)
     return To<T, float>(
         target, [](const T& t) { return t.color.a; }, [](T& t, float a) { t.color.a = a; }, alpha, duration);
+  else if constexpr (HasColorAccessors<T>)
+    return To<T, float>(
+        target, [](const T& t) { return Color(t.color()).a; },
+        [](T& t, float a) {
+          Color c = t.color();
+          c.a = a;
+          t.SetColor(c);
+        },
+        alpha, duration);
   else
     return To<T, float>(
         target, [](const T& t) { return static_cast<float>(t.alpha()); }, [](T& t, float a) { t.SetAlpha(a); }, alpha,
