@@ -464,8 +464,7 @@ TEST_F(StatsTest, SavedTextsComeBackOverChangedAssetsInALaterRun) {
   Pref::SetIsFirstTime(false);
 
   // A later run whose assets were edited: the saved values win, the icon does not.
-  app.reset();
-  app = std::make_unique<Engine::Application>();
+  RestartApplication();
   CreateUser()->LoadLocal();
 
   GunStatSO laterGun = MakeGun();

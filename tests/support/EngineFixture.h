@@ -1,5 +1,6 @@
 #pragma once
-// A fresh application per test, stepped by hand at 1/60 s.
+// A fresh application per test, with its tween and state-machine services,
+// stepped by hand at 1/60 s.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,6 +35,7 @@ class EngineTest : public ::testing::Test {
   // Steps until `seconds` of real time have passed (rounded to whole frames).
   void StepSeconds(double seconds, float dt = kFrame) { Step(static_cast<int>(seconds / dt + 0.5), dt); }
 
+  // Replace it only through RestartApplication: the services hold on to it.
   std::unique_ptr<Engine::Application> app;
   std::unique_ptr<Engine::TweenService> tweens;
   std::unique_ptr<Engine::StateMachineService> machines;
