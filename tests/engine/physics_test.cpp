@@ -1,0 +1,585 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+#include "support/EngineFixture.h"
+
+namespace Tavrin::Engine {
+namespace {
+
+using Testing::EngineTest;
+
+// Indices far from the game's own layers, so the names never clash with theirs.
+constexpr int kEnemyLayer = 20;
+constexpr int kShieldLayer = 21;
+constexpr int kSlotLayer = 22;
+
+std::vector<std::string> g_calls;
+
+// Records the trigger calls its object hears as "self>Enter>other".
+class TriggerProbe : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D& other) override { Record("Enter", other); }
+  void OnTriggerExit2D(Collider2D& other) override { Record("Exit", other); }
+
+ private:
+  void Record(const char* what, Collider2D& other) {
+    g_calls.push_back(gameObject().name() + ">" + what + ">" + other.gameObject().name());
+  }
+};
+
+class PhysicsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    LayerMask::SetLayerName(kEnemyLayer, "TestEnemy");
+    LayerMask::SetLayerName(kShieldLayer, "TestShield");
+    LayerMask::SetLayerName(kSlotLayer, "TestSlot");
+    physics = std::make_unique<Physics2D>();
+    app->AddService(*physics);
+    g_calls.clear();
+  }
+
+  // Exactly n physics steps: one per frame of the fixed step.
+  void PhysicsSteps(int n = 1) { Step(n, Time::kFixedDeltaTime); }
+
+  static SceneObject* Object(const char* name, Vec2 at, int layer = 0) {
+    SceneObject* o = SceneObject::Create(name);
+    o->transform().SetPosition(at);
+    o->SetLayer(layer);
+    return o;
+  }
+  static SceneObject* Circle(const char* name, Vec2 at, float radius, int layer = 0, bool trigger = false) {
+    SceneObject* o = Object(name, at, layer);
+    o->AddComponent<CircleCollider2D>(radius)->SetIsTrigger(trigger);
+    return o;
+  }
+  static SceneObject* Box(const char* name, Vec2 at, Vec2 size, int layer = 0, bool trigger = false) {
+    SceneObject* o = Object(name, at, layer);
+    o->AddComponent<BoxCollider2D>(size)->SetIsTrigger(trigger);
+    return o;
+  }
+  // A trigger zone and a probe on it.
+  static SceneObject* Zone(const char* name, Vec2 at, Vec2 size, int layer = 0) {
+    SceneObject* o = Box(name, at, size, layer, true);
+    o->AddComponent<TriggerProbe>();
+    return o;
+  }
+  static std::string NameOf(const RaycastHit2D& hit) { return hit ? hit.collider->gameObject().name() : "none"; }
+
+  std::unique_ptr<Physics2D> physics;
+};
+
+// --- layers and masks ---
+
+TEST(LayerMaskTest, NamesMapToIndicesAndMasks) {
+  ASSERT_TRUE(LayerMask::SetLayerName(kEnemyLayer, "TestEnemy"));
+  ASSERT_TRUE(LayerMask::SetLayerName(kShieldLayer, "TestShield"));
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::NameToLayer("TestShield"), kShieldLayer);
+  EXPECT_EQ(LayerMask::LayerToName(kEnemyLayer), "TestEnemy");
+  EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
+  EXPECT_EQ(LayerMask::LayerToName(32), "");
+  LayerMask mask = LayerMask::GetMask("TestEnemy", "TestShield");
+  EXPECT_EQ(mask.value(), (1u << kEnemyLayer) | (1u << kShieldLayer));
+  EXPECT_TRUE(mask.Contains(kShieldLayer));
+  EXPECT_FALSE(mask.Contains(0));
+  EXPECT_FALSE(LayerMask::Everything().Contains(-1));
+}
+
+TEST(LayerMaskTest, UnknownNameInAMaskIsSkippedWithAWarning) {
+  LogCapture log;
+  EXPECT_EQ(LayerMask::GetMask("Default", "Enemmy").value(), 1u);
+  EXPECT_TRUE(log.Contains("LayerMask.GetMask: no layer is named 'Enemmy'"));
+}
+
+TEST(LayerMaskTest, RefusesBadNames) {
+  ASSERT_TRUE(LayerMask::SetLayerName(kEnemyLayer, "TestEnemy"));
+  struct Case {
+    int layer;
+    const char* name;
+    const char* error;
+  };
+  const Case cases[] = {
+      {0, "Ground", "LayerMask: cannot name layer 0 'Ground': layers 1..31 take names"},
+      {32, "Sky", "LayerMask: cannot name layer 32 'Sky': layers 1..31 take names"},
+      {5, "", "LayerMask: layer 5 needs a non-empty name"},
+      {5, "TestEnemy", "LayerMask: cannot name layer 5 'TestEnemy': layer 20 has that name"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_FALSE(LayerMask::SetLayerName(c.layer, c.name)) << c.error;
+    EXPECT_TRUE(log.Contains(c.error)) << c.error;
+  }
+  EXPECT_EQ(LayerMask::LayerToName(0), "Default");
+  EXPECT_EQ(LayerMask::NameToLayer("TestEnemy"), kEnemyLayer);
+}
+
+// --- ray casts ---
+
+TEST_F(PhysicsTest, RayFindsTheNearestColliderOnItsMask) {
+  Circle("far", {6, 0}, 0.5f, kEnemyLayer);
+  Circle("near", {3, 0}, 0.5f, kEnemyLayer);
+  Circle("shield", {1, 0}, 0.5f, kShieldLayer);
+  RaycastHit2D hit = Physics2D::Raycast({0, 0}, {2, 0}, 10, LayerMask::Of(kEnemyLayer));
+  EXPECT_EQ(NameOf(hit), "near");
+  EXPECT_FLOAT_EQ(hit.distance, 2.5f);
+  EXPECT_FLOAT_EQ(hit.fraction, 0.25f);
+  EXPECT_FLOAT_EQ(hit.point.x, 2.5f);
+  EXPECT_FLOAT_EQ(hit.normal.x, -1);
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}, 10)), "shield") << "every layer by default";
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}, 2, LayerMask::Of(kEnemyLayer))), "none") << "too short";
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {-1, 0}, 10)), "none") << "behind the origin";
+}
+
+TEST_F(PhysicsTest, ZeroDirectionPicksTheColliderUnderThePoint) {
+  Box("slot0", {0, 0}, {1, 1}, kSlotLayer);
+  Box("slot1", {1.5f, 0}, {1, 1}, kSlotLayer);
+  Box("decor", {1.5f, 0}, {3, 3}, 0);
+  LayerMask slots = LayerMask::Of(kSlotLayer);
+  EXPECT_EQ(NameOf(Physics2D::Raycast({1.7f, 0.3f}, {0, 0}, 0.1f, slots)), "slot1");
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0.2f, -0.4f}, {0, 0}, 0.1f, slots)), "slot0");
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0.75f, 0}, {0, 0}, 0.1f, slots)), "none") << "the gap between slots";
+  RaycastHit2D hit = Physics2D::Raycast({1.7f, 0.3f}, {0, 0}, 0.1f, slots);
+  EXPECT_EQ(hit.distance, 0);
+  EXPECT_EQ(hit.point, (Vec2{1.7f, 0.3f}));
+}
+
+TEST_F(PhysicsTest, SweptRayHitsAThinTargetThatPointTestsStepOver) {
+  // A wall 0.02 thick, and a bullet that moves 0.5 per step across it.
+  Box("wall", {2.26f, 0}, {0.02f, 4}, kEnemyLayer);
+  LayerMask mask = LayerMask::Of(kEnemyLayer);
+  Vec2 before{2, 0}, after{2.5f, 0};
+  EXPECT_EQ(Physics2D::OverlapCircle(before, 0, mask), nullptr);
+  EXPECT_EQ(Physics2D::OverlapCircle(after, 0, mask), nullptr) << "a naive point test misses the wall";
+  RaycastHit2D hit = Physics2D::Raycast(before, after - before, 0.5f, mask);
+  EXPECT_EQ(NameOf(hit), "wall");
+  EXPECT_NEAR(hit.point.x, 2.25f, 1e-5f);
+}
+
+TEST_F(PhysicsTest, RayStartingInsideAColliderHitsItAtTheOrigin) {
+  Circle("around", {0, 0}, 1, kEnemyLayer);
+  Circle("ahead", {3, 0}, 0.5f, kEnemyLayer);
+  RaycastHit2D hit = Physics2D::Raycast({0.2f, 0}, {1, 0}, 5);
+  EXPECT_EQ(NameOf(hit), "around");
+  EXPECT_EQ(hit.distance, 0);
+  EXPECT_EQ(hit.normal, (Vec2{-1, 0}));
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0.2f, 0}, {1, 0}, 0)), "around") << "a ray of no length";
+}
+
+TEST_F(PhysicsTest, TiesGoToTheColliderCreatedFirst) {
+  Box("first", {2, 0}, {1, 1});
+  Box("second", {2, 0}, {1, 1});
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}, 5)), "first");
+  EXPECT_EQ(NameOf(Physics2D::Raycast({2, 0}, {0, 0}, 0)), "first");
+}
+
+TEST_F(PhysicsTest, RaycastAllListsEveryHitNearestFirst) {
+  Circle("c", {7, 0}, 0.5f);
+  Circle("a", {3, 0}, 0.5f);
+  Circle("b2", {5, 0}, 0.5f);
+  Circle("b1", {5, 0}, 0.5f, kShieldLayer);
+  Circle("off", {5, 3}, 0.5f);
+  Circle("inside", {0, 0}, 0.5f);
+  std::vector<RaycastHit2D> hits{RaycastHit2D{}};
+  Physics2D::RaycastAll({0, 0}, {1, 0}, 10, LayerMask::Everything(), hits);
+  std::vector<std::string> names;
+  for (auto& h : hits) names.push_back(NameOf(h));
+  EXPECT_EQ(names, (std::vector<std::string>{"inside", "a", "b2", "b1", "c"}));
+  EXPECT_FLOAT_EQ(hits[1].distance, 2.5f);
+  Physics2D::RaycastAll({0, 0}, {1, 0}, 10, LayerMask::Of(kShieldLayer), hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(NameOf(hits[0]), "b1");
+}
+
+TEST_F(PhysicsTest, KeptHitReadsEmptyOnceItsColliderIsDestroyed) {
+  SceneObject* target = Circle("target", {2, 0}, 0.5f);
+  RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 5);
+  ASSERT_TRUE(hit);
+  Destroy(target);
+  Step();
+  EXPECT_FALSE(hit);
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 5));
+}
+
+// --- circle overlaps ---
+
+TEST_F(PhysicsTest, CircleOverlapFindsCollidersInCreationOrder) {
+  Circle("enemyB", {2, 0}, 0.5f, kEnemyLayer);
+  Box("enemyA", {-1.2f, 0}, {1, 1}, kEnemyLayer, true);
+  Circle("enemyFar", {4, 0}, 0.5f, kEnemyLayer);
+  Circle("shield", {0, 1}, 0.5f, kShieldLayer);
+  LayerMask enemies = LayerMask::Of(kEnemyLayer);
+  std::vector<Collider2D*> found;
+  Physics2D::OverlapCircleAll({0, 0}, 1.6f, enemies, found);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0]->gameObject().name(), "enemyB");
+  EXPECT_EQ(found[1]->gameObject().name(), "enemyA") << "triggers are found too";
+  EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1.6f, enemies)->gameObject().name(), "enemyB");
+  EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.5f, enemies), nullptr);
+  Physics2D::OverlapCircleAll({0, 0}, 0.5f, LayerMask::GetMask("TestEnemy", "TestShield"), found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->gameObject().name(), "shield");
+}
+
+// --- triggers ---
+
+TEST_F(PhysicsTest, TriggerEnterAndExitReachBothObjectsAfterTheStep) {
+  Zone("wall", {0, 0}, {1, 10});
+  SceneObject* enemy = Circle("enemy", {2, 0}, 0.4f);
+  enemy->AddComponent<TriggerProbe>();
+  enemy->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic)->SetVelocity({-10, 0});
+  PhysicsSteps(5);  // to x = 1.0: the shapes meet once x <= 0.9
+  EXPECT_TRUE(g_calls.empty());
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"wall>Enter>enemy", "enemy>Enter>wall"}));
+  EXPECT_NEAR(enemy->transform().position().x, 0.8f, 1e-5f);
+  g_calls.clear();
+  PhysicsSteps(8);  // to x = -0.8
+  EXPECT_TRUE(g_calls.empty()) << "nothing while they keep touching";
+  PhysicsSteps();  // to x = -1.0, clear of the wall
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"wall>Exit>enemy", "enemy>Exit>wall"}));
+}
+
+TEST_F(PhysicsTest, MovingFromOneZoneToAnotherExitsBeforeEntering) {
+  Zone("left", {0, 0}, {1, 1});
+  Zone("right", {3, 0}, {1, 1});
+  SceneObject* mover = Circle("mover", {0, 0}, 0.1f, 0, true);
+  PhysicsSteps();
+  mover->transform().SetPosition({3, 0});
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"left>Enter>mover", "left>Exit>mover", "right>Enter>mover"}));
+}
+
+TEST_F(PhysicsTest, WhichPairsTouchAsTriggers) {
+  Physics2D::IgnoreLayerCollision(kEnemyLayer, kShieldLayer);
+  struct Case {
+    const char* what;
+    bool firstTrigger, secondTrigger;
+    int firstLayer, secondLayer;
+    bool touches;
+  };
+  const Case cases[] = {
+      {"trigger and solid", true, false, 0, 0, true},
+      {"two triggers", true, true, 0, 0, true},
+      {"two solids", false, false, 0, 0, false},
+      {"layers that ignore each other", true, false, kEnemyLayer, kShieldLayer, false},
+      {"a layer with itself", true, true, kEnemyLayer, kEnemyLayer, true},
+  };
+  for (const Case& c : cases) {
+    g_calls.clear();
+    SceneObject* a = Circle("a", {0, 0}, 0.5f, c.firstLayer, c.firstTrigger);
+    a->AddComponent<TriggerProbe>();
+    SceneObject* b = Circle("b", {5, 0}, 0.5f, c.secondLayer, c.secondTrigger);
+    PhysicsSteps();
+    b->transform().SetPosition({0.6f, 0});  // moved by transform, no body on either
+    PhysicsSteps();
+    EXPECT_EQ(!g_calls.empty(), c.touches) << c.what;
+    Destroy(a);
+    Destroy(b);
+    Step();
+  }
+}
+
+TEST_F(PhysicsTest, CollidersOfOneObjectNeverTouchEachOther) {
+  SceneObject* o = Circle("o", {0, 0}, 1, 0, true);
+  o->AddComponent<BoxCollider2D>(Vec2{1, 1});
+  o->AddComponent<TriggerProbe>();
+  PhysicsSteps(2);
+  EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(PhysicsTest, LayerChangeEndsATriggerContact) {
+  Physics2D::IgnoreLayerCollision(kShieldLayer, 0);
+  Zone("zone", {0, 0}, {2, 2});
+  SceneObject* enemy = Circle("enemy", {0, 0}, 0.5f);
+  PhysicsSteps();
+  ASSERT_EQ(g_calls, (std::vector<std::string>{"zone>Enter>enemy"}));
+  enemy->SetLayer(kShieldLayer);
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Enter>enemy", "zone>Exit>enemy"}));
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 0}, 0, LayerMask::Of(kShieldLayer))), "enemy")
+      << "queries go by the layer it has now";
+}
+
+TEST_F(PhysicsTest, SolidColliderTurnedTriggerBeginsToTouch) {
+  SceneObject* zone = Box("zone", {0, 0}, {2, 2});
+  zone->AddComponent<TriggerProbe>();
+  Circle("rock", {0, 0}, 0.5f);
+  PhysicsSteps();
+  EXPECT_TRUE(g_calls.empty()) << "two solids";
+  zone->GetComponent<Collider2D>()->SetIsTrigger(true);
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Enter>rock"}));
+}
+
+// --- leaving and coming back ---
+
+TEST_F(PhysicsTest, DeactivatedObjectLeavesAndComesBack) {
+  Zone("zone", {0, 0}, {2, 2});
+  SceneObject* enemy = Circle("enemy", {0, 0}, 0.5f, kEnemyLayer);
+  enemy->AddComponent<TriggerProbe>();
+  PhysicsSteps();
+  g_calls.clear();
+
+  enemy->SetActive(false);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Exit>enemy"}))
+      << "at once, to the side that stays; the side that leaves hears nothing";
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}, 0, LayerMask::Of(kEnemyLayer)));
+  PhysicsSteps();
+  EXPECT_EQ(g_calls.size(), 1u);
+
+  g_calls.clear();
+  enemy->SetActive(true);
+  EXPECT_TRUE(Physics2D::Raycast({0, 0}, {0, 0}, 0, LayerMask::Of(kEnemyLayer))) << "queries find it at once";
+  EXPECT_TRUE(g_calls.empty());
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Enter>enemy", "enemy>Enter>zone"}));
+}
+
+TEST_F(PhysicsTest, DestroyedOrDisabledColliderEndsItsContacts) {
+  Zone("zone", {0, 0}, {2, 2});
+  SceneObject* gone = Circle("gone", {0, 0}, 0.5f);
+  SceneObject* disabled = Circle("disabled", {0.5f, 0}, 0.5f);
+  PhysicsSteps();
+  g_calls.clear();
+  disabled->GetComponent<Collider2D>()->SetEnabled(false);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Exit>disabled"}));
+  Destroy(gone);
+  EXPECT_EQ(g_calls.size(), 1u) << "destruction waits for the end of the frame";
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Exit>disabled", "zone>Exit>gone"}));
+  EXPECT_EQ(physics->colliderCount(), 1);
+}
+
+// A zone that deactivates what leaves it, the way a play-area border does.
+class Deactivator : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D& other) override { other.gameObject().SetActive(false); }
+};
+
+TEST_F(PhysicsTest, HandlerThatDeactivatesTheOtherSideStopsItsEnter) {
+  SceneObject* zone = Zone("zone", {0, 0}, {2, 2});
+  zone->AddComponent<Deactivator>();
+  SceneObject* a = Circle("a", {0, 0}, 0.2f);
+  a->AddComponent<TriggerProbe>();
+  PhysicsSteps();
+  // The zone heard the enter and then, as its handler took `a` away, the exit;
+  // `a` left before its own enter came, so it hears neither.
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Enter>a", "zone>Exit>a"}));
+  EXPECT_FALSE(a->activeSelf());
+}
+
+// --- transforms and bodies ---
+
+TEST_F(PhysicsTest, MovedTransformReachesQueriesAtTheNextStep) {
+  SceneObject* o = Circle("o", {0, 0}, 0.5f);
+  o->transform().SetPosition({5, 0});
+  EXPECT_TRUE(Physics2D::Raycast({0, 0}, {0, 0}, 0)) << "still where the last step left it";
+  PhysicsSteps();
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}, 0));
+  EXPECT_TRUE(Physics2D::Raycast({5, 0}, {0, 0}, 0));
+  o->transform().SetPosition({8, 0});
+  Physics2D::SyncTransforms();
+  EXPECT_TRUE(Physics2D::Raycast({8, 0}, {0, 0}, 0));
+}
+
+TEST_F(PhysicsTest, BodyMovesItsTransformAndFollowsAMovedTransform) {
+  SceneObject* o = Circle("o", {0, 0}, 0.5f);
+  o->transform().SetPosition({0, 0, 3});
+  auto* rb = o->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+  rb->SetVelocity({10, 20});
+  PhysicsSteps(10);
+  EXPECT_NEAR(o->transform().position().x, 2, 1e-4f);
+  EXPECT_NEAR(o->transform().position().y, 4, 1e-4f);
+  EXPECT_EQ(o->transform().position().z, 3) << "depth is the transform's own";
+  EXPECT_TRUE(Physics2D::Raycast({2, 4}, {0, 0}, 0)) << "its collider went with it";
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}, 0));
+  o->transform().SetPosition({-5, 0, 3});
+  PhysicsSteps();
+  EXPECT_NEAR(o->transform().position().x, -4.8f, 1e-4f) << "teleported, velocity kept";
+  EXPECT_NEAR(rb->position().y, 0.4f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ForcesMoveDynamicBodiesOnly) {
+  auto* dynamicBody = Object("d", {0, 0})->AddComponent<Rigidbody2D>();
+  dynamicBody->SetMass(2);
+  auto* kinematicBody = Object("k", {0, 5})->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+  for (int i = 0; i < 50; ++i) {  // one second of steps
+    dynamicBody->AddForce({4, 0});
+    kinematicBody->AddForce({4, 0});
+    PhysicsSteps();
+  }
+  EXPECT_NEAR(dynamicBody->velocity().x, 2, 1e-4f) << "a = F / m for one second";
+  EXPECT_EQ(kinematicBody->velocity(), Vec2{});
+  EXPECT_EQ(dynamicBody->transform().position().y, 0) << "no gravity";
+}
+
+TEST_F(PhysicsTest, SolidWallStopsADynamicBodyAndLetsATriggerThrough) {
+  Box("wall", {3, 0}, {1, 4});
+  auto* ball = Circle("ball", {0, 0}, 0.5f)->AddComponent<Rigidbody2D>();
+  ball->SetVelocity({5, 0});
+  auto* ghost = Circle("ghost", {0, 2}, 0.5f, 0, true)->AddComponent<Rigidbody2D>();
+  ghost->SetVelocity({5, 0});
+  PhysicsSteps(50);
+  EXPECT_LT(ball->transform().position().x, 2.05f);
+  EXPECT_GT(ghost->transform().position().x, 4.0f);
+}
+
+TEST_F(PhysicsTest, VelocityIsKeptWhileTheBodyIsOutOfTheWorld) {
+  SceneObject* o = Object("o", {0, 0});
+  auto* rb = o->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+  rb->SetVelocity({1, 0});
+  o->SetActive(false);
+  EXPECT_FALSE(rb->isInWorld());
+  EXPECT_EQ(rb->velocity(), (Vec2{1, 0}));
+  PhysicsSteps(5);
+  EXPECT_EQ(o->transform().position().x, 0);
+  o->SetActive(true);
+  PhysicsSteps(5);
+  EXPECT_NEAR(o->transform().position().x, 0.1f, 1e-5f);
+}
+
+TEST_F(PhysicsTest, ColliderFollowsABodyAddedLaterAndStaysWhenItGoes) {
+  SceneObject* o = Circle("o", {0, 0}, 0.5f);
+  auto* rb = o->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+  EXPECT_EQ(o->GetComponent<Collider2D>()->attachedRigidbody(), rb);
+  rb->SetVelocity({10, 0});
+  PhysicsSteps(10);
+  EXPECT_TRUE(Physics2D::Raycast({2, 0}, {0, 0}, 0));
+  Destroy(rb);
+  Step(1, 0);
+  EXPECT_EQ(o->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
+  float x = o->transform().position().x;
+  EXPECT_NEAR(x, 2, 1e-4f);
+  PhysicsSteps(5);
+  EXPECT_EQ(o->transform().position().x, x);
+  EXPECT_TRUE(Physics2D::Raycast({2, 0}, {0, 0}, 0));
+}
+
+TEST_F(PhysicsTest, ColliderTakesItsObjectsScale) {
+  SceneObject* o = Circle("o", {0, 0}, 0.5f);
+  o->transform().SetLocalScale({2, 3, 1});
+  PhysicsSteps();
+  EXPECT_TRUE(Physics2D::Raycast({1.4f, 0}, {0, 0}, 0)) << "radius 0.5 times the larger scale";
+  EXPECT_FALSE(Physics2D::Raycast({1.6f, 0}, {0, 0}, 0));
+}
+
+// --- determinism ---
+
+struct Snapshot {
+  std::vector<Vec3> positions;
+  std::vector<std::string> calls;
+};
+
+// A box of solid walls holding bouncing bodies and drifting triggers, with random
+// starts and random pushes, stepped for four seconds.
+Snapshot RunScene(uint64_t seed) {
+  Random::InitState(seed);
+  Application app;
+  Physics2D physics;
+  app.AddService(physics);
+  g_calls.clear();
+  const struct {
+    Vec2 at, size;
+  } walls[] = {{{0, -5}, {12, 1}}, {{0, 5}, {12, 1}}, {{-6, 0}, {1, 12}}, {{6, 0}, {1, 12}}};
+  for (const auto& w : walls) {
+    SceneObject* o = SceneObject::Create("wall");
+    o->transform().SetPosition(w.at);
+    o->AddComponent<BoxCollider2D>(w.size);
+  }
+  std::vector<Rigidbody2D*> bodies;
+  for (int i = 0; i < 24; ++i) {
+    SceneObject* o = SceneObject::Create("body" + std::to_string(i));
+    o->transform().SetPosition({Random::Range(-4.0f, 4.0f), Random::Range(-4.0f, 4.0f)});
+    o->AddComponent<CircleCollider2D>(Random::Range(0.2f, 0.6f))->SetIsTrigger(i % 3 == 0);
+    o->AddComponent<TriggerProbe>();
+    auto* rb = o->AddComponent<Rigidbody2D>(i % 4 == 0 ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    rb->SetVelocity({Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f)});
+    bodies.push_back(rb);
+  }
+  for (int step = 0; step < 200; ++step) {
+    bodies[static_cast<size_t>(Random::Range(0, 24))]->AddForce({Random::Range(-50.0f, 50.0f), 0});
+    app.Tick(Time::kFixedDeltaTime);
+  }
+  Snapshot s;
+  for (Rigidbody2D* rb : bodies) s.positions.push_back(rb->transform().position());
+  s.calls = g_calls;
+  return s;
+}
+
+TEST(PhysicsDeterminismTest, IdenticalRunsGiveIdenticalPositionsAndCalls) {
+  Snapshot first = RunScene(77);
+  Snapshot second = RunScene(77);
+  ASSERT_EQ(first.positions.size(), second.positions.size());
+  for (size_t i = 0; i < first.positions.size(); ++i) EXPECT_EQ(first.positions[i], second.positions[i]) << i;
+  EXPECT_EQ(first.calls, second.calls);
+  EXPECT_FALSE(first.calls.empty()) << "the scene should make trigger contacts";
+  Snapshot other = RunScene(78);
+  EXPECT_NE(first.positions, other.positions) << "the seed matters, so the comparison means something";
+}
+
+// --- without a service, and bad input ---
+
+class NoPhysicsTest : public EngineTest {};
+
+TEST_F(NoPhysicsTest, UsesAreReportedAndFindNothing) {
+  LogCapture log;
+  SceneObject* o = SceneObject::Create("orphan");
+  auto* c = o->AddComponent<CircleCollider2D>(1.0f);
+  EXPECT_TRUE(log.Contains("Physics2D: CircleCollider2D on 'orphan' takes no part in physics: no physics service exists"));
+  EXPECT_FALSE(c->isInWorld());
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 1));
+  EXPECT_TRUE(log.Contains("Physics2D.Raycast: no physics service exists"));
+  std::vector<Collider2D*> found{c};
+  Physics2D::OverlapCircleAll({0, 0}, 1, LayerMask::Everything(), found);
+  EXPECT_TRUE(found.empty());
+  Step(3);
+  Destroy(o);
+  Step();
+}
+
+TEST_F(PhysicsTest, BadValuesAreRefusedWithAnError) {
+  LogCapture log;
+  auto* circle = Object("o", {0, 0})->AddComponent<CircleCollider2D>(-2.0f);
+  EXPECT_EQ(circle->radius(), 0);
+  EXPECT_TRUE(log.Contains("CircleCollider2D: radius -2.000000 is not a length; using 0"));
+  auto* rb = circle->gameObject().AddComponent<Rigidbody2D>();
+  rb->SetMass(0);
+  EXPECT_EQ(rb->mass(), 1);
+  EXPECT_TRUE(log.Contains("Rigidbody2D on 'o': mass 0.000000 is not positive; keeping 1.000000"));
+  Circle("lost", {5, 0}, 1, 40);
+  EXPECT_TRUE(log.Contains("Physics2D: 'lost' is on layer 40, outside 0..31: its CircleCollider2D meets nothing"));
+  EXPECT_FALSE(Physics2D::Raycast({5, 0}, {0, 0}, 0, LayerMask::Everything()));
+}
+
+TEST_F(PhysicsTest, ServiceGoingFirstLeavesCollidersOut) {
+  SceneObject* o = Circle("o", {0, 0}, 0.5f);
+  auto* rb = o->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+  rb->SetVelocity({1, 0});
+  physics.reset();
+  EXPECT_FALSE(o->GetComponent<Collider2D>()->isInWorld());
+  EXPECT_FALSE(rb->isInWorld());
+  EXPECT_EQ(rb->velocity(), (Vec2{1, 0}));
+  PhysicsSteps(3);
+  EXPECT_EQ(o->transform().position().x, 0) << "nothing steps it any more";
+  LogCapture log;
+  o->SetActive(false);
+  o->SetActive(true);
+  EXPECT_TRUE(log.ContainsSubstring("no physics service exists"));
+}
+
+}  // namespace
+}  // namespace Tavrin::Engine
