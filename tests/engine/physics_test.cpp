@@ -216,7 +216,25 @@ TEST_F(PhysicsTest, KeptHitReadsEmptyOnceItsColliderIsDestroyed) {
 
 // --- circle overlaps ---
 
-TEST_F(PhysicsTest, CircleOverlapFindsCollidersInCreationOrder) {
+TEST_F(PhysicsTest, CircleOverlapListsInCreationOrderWhateverThePlaces) {
+  // Created in an order that has nothing to do with where they stand.
+  const float xs[] = {3, -2, 0, 4, -4, 1, -1, 2, -3};
+  std::vector<std::string> created;
+  for (float x : xs) {
+    std::string name = "at" + std::to_string(static_cast<int>(x));
+    SceneObject* o = SceneObject::Create(name);
+    o->transform().SetPosition({x, 0});
+    o->AddComponent<CircleCollider2D>(0.3f);
+    created.push_back(name);
+  }
+  std::vector<Collider2D*> found;
+  Physics2D::OverlapCircleAll({0, 0}, 5, LayerMask::Everything(), found);
+  std::vector<std::string> names;
+  for (Collider2D* c : found) names.push_back(c->gameObject().name());
+  EXPECT_EQ(names, created);
+}
+
+TEST_F(PhysicsTest, CircleOverlapHonoursMasksAndFindsTriggers) {
   Circle("enemyB", {2, 0}, 0.5f, kEnemyLayer);
   Box("enemyA", {-1.2f, 0}, {1, 1}, kEnemyLayer, true);
   Circle("enemyFar", {4, 0}, 0.5f, kEnemyLayer);
@@ -301,7 +319,7 @@ TEST_F(PhysicsTest, CollidersOfOneObjectNeverTouchEachOther) {
   EXPECT_TRUE(g_calls.empty());
 }
 
-TEST_F(PhysicsTest, LayerChangeEndsATriggerContact) {
+TEST_F(PhysicsTest, LayerChangeEndsAndBeginsTriggerContacts) {
   Physics2D::IgnoreLayerCollision(kShieldLayer, 0);
   Zone("zone", {0, 0}, {2, 2});
   SceneObject* enemy = Circle("enemy", {0, 0}, 0.5f);
@@ -312,6 +330,10 @@ TEST_F(PhysicsTest, LayerChangeEndsATriggerContact) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Enter>enemy", "zone>Exit>enemy"}));
   EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 0}, 0, LayerMask::Of(kShieldLayer))), "enemy")
       << "queries go by the layer it has now";
+  g_calls.clear();
+  enemy->SetLayer(0);
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Enter>enemy"})) << "neither side moved";
 }
 
 TEST_F(PhysicsTest, SolidColliderTurnedTriggerBeginsToTouch) {
@@ -370,6 +392,21 @@ class Deactivator : public Component {
   void OnTriggerEnter2D(Collider2D& other) override { other.gameObject().SetActive(false); }
 };
 
+// A mine that goes off, and away, when something enters it.
+class SelfDeactivator : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D&) override { gameObject().SetActive(false); }
+};
+
+TEST_F(PhysicsTest, HandlerThatTakesItsOwnObjectAwayLeavesTheOtherSideUntold) {
+  SceneObject* mine = Zone("mine", {0, 0}, {1, 1});
+  mine->AddComponent<SelfDeactivator>();
+  Circle("walker", {0, 0}, 0.2f)->AddComponent<TriggerProbe>();
+  PhysicsSteps(2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"mine>Enter>walker"}))
+      << "the walker never heard the enter, so it hears no exit either";
+}
+
 TEST_F(PhysicsTest, HandlerThatDeactivatesTheOtherSideStopsItsEnter) {
   SceneObject* zone = Zone("zone", {0, 0}, {2, 2});
   zone->AddComponent<Deactivator>();
@@ -416,6 +453,8 @@ TEST_F(PhysicsTest, BodyMovesItsTransformAndFollowsAMovedTransform) {
 TEST_F(PhysicsTest, ForcesMoveDynamicBodiesOnly) {
   auto* dynamicBody = Object("d", {0, 0})->AddComponent<Rigidbody2D>();
   dynamicBody->SetMass(2);
+  // Box2D recomputes a body's mass when a collider comes or goes: the set mass stays.
+  dynamicBody->gameObject().AddComponent<CircleCollider2D>(3.0f)->SetEnabled(false);
   auto* kinematicBody = Object("k", {0, 5})->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
   for (int i = 0; i < 50; ++i) {  // one second of steps
     dynamicBody->AddForce({4, 0});
