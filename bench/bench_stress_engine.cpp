@@ -193,8 +193,7 @@ int main(int argc, char** argv) {
   EnemyBodies bodies = EnemyBodies::Static;
   if (!ParseEnemyBodies(argc, argv, bodies)) return 2;
   Tavrin::Engine::Application app;
-  Tavrin::Engine::Physics2D physics;
-  app.AddService(physics);
+  Tavrin::Engine::Physics2D physics(app);
   Tally tally;
   std::unique_ptr<BulletPool> pool;
   BuildScene(bodies, tally, pool);

@@ -47,9 +47,12 @@ class PhysicsTest : public EngineTest {
     LayerMask::SetLayerName(kEnemyLayer, "TestEnemy");
     LayerMask::SetLayerName(kShieldLayer, "TestShield");
     LayerMask::SetLayerName(kSlotLayer, "TestSlot");
-    physics = std::make_unique<Physics2D>();
-    app->AddService(*physics);
+    physics = std::make_unique<Physics2D>(*app);
     g_calls.clear();
+  }
+  void TearDown() override {
+    physics.reset();
+    EngineTest::TearDown();
   }
 
   // Exactly n physics steps: one per frame of the fixed step.
@@ -528,8 +531,7 @@ struct Snapshot {
 Snapshot RunScene(uint64_t seed) {
   Random::InitState(seed);
   Application app;
-  Physics2D physics;
-  app.AddService(physics);
+  Physics2D physics(app);
   g_calls.clear();
   const struct {
     Vec2 at, size;

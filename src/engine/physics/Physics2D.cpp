@@ -57,8 +57,9 @@ class Physics2D::SolidFilter : public b2ContactFilter {
   const Physics2D& m_physics;
 };
 
-Physics2D::Physics2D()
-    : m_filter(std::make_unique<SolidFilter>(*this)),
+Physics2D::Physics2D(Application& app)
+    : m_app(app),
+      m_filter(std::make_unique<SolidFilter>(*this)),
       m_world(std::make_unique<b2World>(b2Vec2(0, 0))),
       m_tree(std::make_unique<ColliderTree>()),
       m_triggers(std::make_unique<TriggerContacts>(*this)) {
@@ -68,11 +69,12 @@ Physics2D::Physics2D()
   m_collides.fill(~0u);
   m_colliders.reserve(1024);
   m_bodies.reserve(256);
+  m_app.AddService(*this);
 }
 
 Physics2D::~Physics2D() {
-  if (Application::Exists()) Application::Current().RemoveService(*this);
-  // Components outlive the service in some shutdowns: leave them out of a world
+  m_app.RemoveService(*this);
+  // The application's objects outlive the service: leave them out of a world
   // that is going, with nothing to call.
   m_triggers->Clear();
   for (Collider2D* c : m_colliders) {

@@ -1,11 +1,11 @@
 #pragma once
 // The 2D physics service, on Box2D 2.4. Whoever sets up the game (the app, a
-// test) creates one, registers it with Application::AddService and keeps it
-// alive while the application runs (the destructor unregisters it). Components
-// reach it through the static calls below. One exists at a time; create it
-// before the objects whose colliders and bodies it should hold. Without one, a
-// collider or body that becomes live, and every query, logs an error and does
-// nothing.
+// test) creates one for its application, which it registers with, and destroys
+// it before the application. Components reach it through the static calls
+// below. One exists at a time; create it before the objects whose colliders and
+// bodies it should hold. Without one, a collider or body that becomes live, and
+// every query, logs an error and does nothing; once it is gone, colliders and
+// bodies are simply out of the world.
 //
 // Each physics step (frame step 2, after FixedUpdate), in this order:
 //   1. transforms moved by game code move their bodies and colliders;
@@ -61,7 +61,7 @@ class Physics2D final : public FrameService {
   static constexpr int kVelocityIterations = 8;
   static constexpr int kPositionIterations = 3;
 
-  Physics2D();
+  explicit Physics2D(Application& app);
   ~Physics2D() override;
   Physics2D(const Physics2D&) = delete;
   Physics2D& operator=(const Physics2D&) = delete;
@@ -130,6 +130,7 @@ class Physics2D final : public FrameService {
   void ReadBackBodies();
   void RulesChanged();
 
+  Application& m_app;
   std::unique_ptr<SolidFilter> m_filter;
   std::unique_ptr<b2World> m_world;
   std::unique_ptr<ColliderTree> m_tree;
