@@ -511,12 +511,20 @@ TEST_F(PhysicsTest, ColliderFollowsABodyAddedLaterAndStaysWhenItGoes) {
   EXPECT_TRUE(Physics2D::Raycast({2, 0}, {0, 0}, 0));
 }
 
-TEST_F(PhysicsTest, ColliderTakesItsObjectsScale) {
+TEST_F(PhysicsTest, ColliderTakesItsObjectsScaleAndTurn) {
   SceneObject* o = Circle("o", {0, 0}, 0.5f);
   o->transform().SetLocalScale({2, 3, 1});
   PhysicsSteps();
   EXPECT_TRUE(Physics2D::Raycast({1.4f, 0}, {0, 0}, 0)) << "radius 0.5 times the larger scale";
   EXPECT_FALSE(Physics2D::Raycast({1.6f, 0}, {0, 0}, 0));
+
+  // A long thin box off the centre of a turned object turns with it.
+  SceneObject* bar = Box("bar", {10, 0}, {2, 0.2f});
+  bar->GetComponent<BoxCollider2D>()->SetOffset({1, 0});
+  bar->transform().SetLocalEulerAngles({0, 0, 90});
+  PhysicsSteps();
+  EXPECT_EQ(NameOf(Physics2D::Raycast({10, 1.8f}, {0, 0}, 0)), "bar");
+  EXPECT_EQ(NameOf(Physics2D::Raycast({11, 0}, {0, 0}, 0)), "none");
 }
 
 // --- determinism ---

@@ -88,12 +88,14 @@ void TriggerContacts::Deliver() {
   }
   for (const Enter& e : m_enters) {
     auto bothIn = [&] { return InWorld(e.a) && InWorld(e.b); };
-    // Both in the world means the pair still exists: only leaving ends a pair here.
-    if (!bothIn()) continue;
-    Find(*e.a.collider, *e.b.collider)->heardA = true;
+    // While both are in the world their pair exists: only leaving ends one here.
+    Pair* p = bothIn() ? Find(*e.a.collider, *e.b.collider) : nullptr;
+    if (!p) continue;
+    p->heardA = true;
     Call(*e.a.collider, *e.b.collider, true, bothIn);
-    if (!bothIn()) continue;
-    Find(*e.a.collider, *e.b.collider)->heardB = true;
+    p = bothIn() ? Find(*e.a.collider, *e.b.collider) : nullptr;
+    if (!p) continue;
+    p->heardB = true;
     Call(*e.b.collider, *e.a.collider, true, bothIn);
   }
   m_exits.clear();
