@@ -11,6 +11,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/fsm/StateMachineService.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/input/SdlInputBackend.h"
@@ -131,6 +132,7 @@ int RunGame(const CommandLine& options) {
     Application app;
     TweenService tweens(app);
     StateMachineService machines(app);
+    Physics2D physics(app);
     Screen::SetSize(kWindowWidth * 2, kWindowHeight * 2);
     code = options.headless ? RunHeadless(app, options) : RunWindowed(app, options);
   }

@@ -47,12 +47,7 @@ class PhysicsTest : public EngineTest {
     LayerMask::SetLayerName(kEnemyLayer, "TestEnemy");
     LayerMask::SetLayerName(kShieldLayer, "TestShield");
     LayerMask::SetLayerName(kSlotLayer, "TestSlot");
-    physics = std::make_unique<Physics2D>(*app);
     g_calls.clear();
-  }
-  void TearDown() override {
-    physics.reset();
-    EngineTest::TearDown();
   }
 
   // Exactly n physics steps: one per frame of the fixed step.
@@ -81,8 +76,6 @@ class PhysicsTest : public EngineTest {
     return o;
   }
   static std::string NameOf(const RaycastHit2D& hit) { return hit ? hit.collider->gameObject().name() : "none"; }
-
-  std::unique_ptr<Physics2D> physics;
 };
 
 // --- layers and masks ---
@@ -582,7 +575,13 @@ TEST(PhysicsDeterminismTest, IdenticalRunsGiveIdenticalPositionsAndCalls) {
 
 // --- without a service, and bad input ---
 
-class NoPhysicsTest : public EngineTest {};
+class NoPhysicsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    physics.reset();
+  }
+};
 
 TEST_F(NoPhysicsTest, UsesAreReportedAndFindNothing) {
   LogCapture log;

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh application per test, with its tween and state-machine services,
+// A fresh application per test, with its tween, state-machine and physics services,
 // stepped by hand at 1/60 s.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/fsm/StateMachineService.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenService.h"
@@ -39,6 +40,7 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<Engine::Application> app;
   std::unique_ptr<Engine::TweenService> tweens;
   std::unique_ptr<Engine::StateMachineService> machines;
+  std::unique_ptr<Engine::Physics2D> physics;
 
  private:
   // The services register with the application, so they go before it.
@@ -46,8 +48,10 @@ class EngineTest : public ::testing::Test {
     app = std::make_unique<Engine::Application>();
     tweens = std::make_unique<Engine::TweenService>(*app);
     machines = std::make_unique<Engine::StateMachineService>(*app);
+    physics = std::make_unique<Engine::Physics2D>(*app);
   }
   void StopApplication() {
+    physics.reset();
     machines.reset();
     tweens.reset();
     app.reset();
