@@ -63,6 +63,14 @@ void AssetCheck::NotEmpty(std::string_view field, std::string_view value) const 
   if (value.empty()) Fail(field, "a non-empty text", "\"\"");
 }
 
+void AssetCheck::Ordered(std::string_view minField, double min, std::string_view maxField, double max) const {
+  if (!(min <= max)) Fail(minField, "at most " + std::string(maxField) + " (" + Number(max) + ")", Number(min));
+}
+
+void AssetCheck::AtLeastOne(std::string_view field, size_t count, std::string_view kind) const {
+  if (count == 0) Fail(field, "at least one " + std::string(kind), "none");
+}
+
 void AssetCheck::Reference(std::string_view field, std::string_view name, const std::vector<std::string>& known,
                            std::string_view kind) const {
   if (std::find(known.begin(), known.end(), name) == known.end())

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
+
 namespace Tavrin::Plumeward {
 
 class AssetCheck {
@@ -26,6 +28,22 @@ class AssetCheck {
   void NonZero(std::string_view field, double value) const;
   void InRange(std::string_view field, double value, double min, double max) const;
   void NotEmpty(std::string_view field, std::string_view value) const;
+  // A lower bound that must not exceed its upper bound; the finding is on the lower one.
+  void Ordered(std::string_view minField, double min, std::string_view maxField, double max) const;
+  // A list that must hold at least one `kind`.
+  void AtLeastOne(std::string_view field, size_t count, std::string_view kind) const;
+  // An enum read from an integer that names no enumerator.
+  template <Engine::NamedEnum E>
+  void Known(std::string_view field, E value) const {
+    for (const auto& entry : Engine::EnumNames<E>::entries)
+      if (entry.first == value) return;
+    std::string names;
+    for (const auto& entry : Engine::EnumNames<E>::entries) {
+      if (!names.empty()) names += ", ";
+      names += entry.second;
+    }
+    Fail(field, "one of " + names, Engine::EnumName(value));
+  }
   // A name that must be among `known` (references between assets are by name).
   void Reference(std::string_view field, std::string_view name, const std::vector<std::string>& known,
                  std::string_view kind) const;

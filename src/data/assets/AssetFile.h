@@ -22,8 +22,10 @@ template <class T>
 concept SelfChecking = requires(const T& t, const AssetCheck& c) { t.Validate(c); };
 
 // Reads `file` over `asset`; the asset is unchanged when false is returned.
-template <class T>
-bool LoadAssetFile(const std::filesystem::path& file, T& asset, std::string& error) {
+// `known` goes on to the asset's Validate: the names of other files' entries that
+// this one may refer to (e.g. the pool keys), so references are checked at load.
+template <class T, class... Known>
+bool LoadAssetFile(const std::filesystem::path& file, T& asset, std::string& error, const Known&... known) {
   std::string text;
   if (!ReadAssetText(file, text, error)) return false;
   const std::string name = file.filename().string();
@@ -33,9 +35,9 @@ bool LoadAssetFile(const std::filesystem::path& file, T& asset, std::string& err
     error = name + ": " + jsonError;
     return false;
   }
-  if constexpr (SelfChecking<T>) {
+  if constexpr (sizeof...(Known) > 0 || SelfChecking<T>) {
     AssetCheck check(name);
-    loaded.Validate(check);
+    loaded.Validate(check, known...);
     if (!check.ok()) {
       error = check.Report();
       return false;

@@ -4,7 +4,10 @@
 // A record lists its fields, in declaration order, in
 //   template <class V> void Visit(V& v) { v("coin", coin); v("setting", setting); }
 // Field types: bool, int, float, double, std::string, enums (their integer value),
-// records with Visit, and std::vector of any of these.
+// records with Visit, std::vector of any of these, and std::pair of two of them
+// (a two-element array). An enum with an EnumNames table also reads from its
+// enumerator's name, so authored files can spell it out; it is always written as
+// its integer.
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
@@ -16,6 +19,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/core/EnumNames.h"
 
 namespace Tavrin::Engine::Json {
 
@@ -47,6 +52,10 @@ template <class T>
 inline constexpr bool kIsVector = false;
 template <class T, class A>
 inline constexpr bool kIsVector<std::vector<T, A>> = true;
+template <class T>
+inline constexpr bool kIsPair = false;
+template <class A, class B>
+inline constexpr bool kIsPair<std::pair<A, B>> = true;
 
 struct AnyVisitor {
   template <class F>
@@ -71,6 +80,8 @@ inline constexpr bool kIsField =
     std::is_same_v<F, double> || std::is_same_v<F, std::string> || std::is_enum_v<F> || Record<F>;
 template <class T, class A>
 inline constexpr bool kIsField<std::vector<T, A>> = kIsField<T>;
+template <class A, class B>
+inline constexpr bool kIsField<std::pair<A, B>> = kIsField<A> && kIsField<B>;
 
 template <class F>
 Value ToValue(const F& field);
@@ -98,6 +109,8 @@ Value ToValue(const F& field) {
     Value list = Value::array();
     for (const auto& element : field) list.push_back(ToValue<typename F::value_type>(element));
     return list;
+  } else if constexpr (kIsPair<F>) {
+    return Value::array({ToValue(field.first), ToValue(field.second)});
   } else if constexpr (Record<F>) {
     Writer writer;
     // Visit is not const, but the writer only reads the fields.
@@ -159,6 +172,9 @@ class Reader {
     } else if constexpr (std::is_same_v<F, int>) {
       Fail(ReadInteger(value, field));
     } else if constexpr (std::is_enum_v<F>) {
+      if constexpr (NamedEnum<F>) {
+        if (value.is_string()) return ReadEnumName(value.get_ref<const std::string&>(), field);
+      }
       std::underlying_type_t<F> n{};
       const std::string problem = ReadInteger(value, n);
       if (problem.empty())
@@ -176,6 +192,8 @@ class Reader {
         Fail(Mismatch("a string", value));
     } else if constexpr (kIsVector<F>) {
       ReadList(value, field);
+    } else if constexpr (kIsPair<F>) {
+      ReadPair(value, field);
     } else {
       static_assert(Record<F>, "not a serialisable field type");
       if (!value.is_object()) return Fail(Mismatch("an object", value));
@@ -192,6 +210,32 @@ class Reader {
   const std::string& Error() const { return m_error; }
 
  private:
+  template <NamedEnum E>
+  void ReadEnumName(const std::string& name, E& field) {
+    if (EnumFromName(name, field)) return;
+    std::string names;
+    for (const auto& entry : EnumNames<E>::entries) {
+      if (!names.empty()) names += ", ";
+      names += entry.second;
+    }
+    Fail("expected one of " + names + ", found \"" + name + "\"");
+  }
+
+  template <class Pair>
+  void ReadPair(const Value& value, Pair& field) {
+    if (!value.is_array()) return Fail(Mismatch("an array of 2 values", value));
+    if (value.size() != 2)
+      return Fail("expected an array of 2 values, found an array of " + std::to_string(value.size()));
+    Pair pair = field;
+    const size_t mark = m_path.size();
+    m_path += "[0]";
+    Read(value[0], pair.first);
+    m_path.replace(mark, std::string::npos, "[1]");
+    if (!Failed()) Read(value[1], pair.second);
+    m_path.resize(mark);
+    if (!Failed()) field = std::move(pair);
+  }
+
   template <class List>
   void ReadList(const Value& value, List& field) {
     if (!value.is_array()) return Fail(Mismatch("an array", value));

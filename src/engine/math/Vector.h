@@ -55,6 +55,14 @@ struct Vec3 {
   }
   static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
   static constexpr Vec3 One() { return {1, 1, 1}; }
+
+  // Authored data spells a position as {"x":..,"y":..,"z":..}; an absent axis keeps its value.
+  template <class V>
+  void Visit(V& v) {
+    v("x", x);
+    v("y", y);
+    v("z", z);
+  }
 };
 
 struct Color {

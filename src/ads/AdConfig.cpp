@@ -1,0 +1,15 @@
+#include "ads/AdConfig.h"
+
+namespace Tavrin {
+
+void AdConfig::Validate(const Plumeward::AssetCheck& check) const {
+  check.NonNegative("interstitialAdShowRate", interstitialAdShowRate);
+}
+
+void AdmobConfig::Validate(const Plumeward::AssetCheck& check) const {
+  AdConfig::Validate(check);
+  androidIds.Validate(check.Field("androidIds"));
+  check.Known("bannerPosition", bannerPosition);
+}
+
+}  // namespace Tavrin

@@ -1,0 +1,47 @@
+#pragma once
+// The ad settings of the build.
+#include <string_view>
+
+#include "ads/AdId.h"
+#include "ads/AdPosition.h"
+#include "data/assets/AssetCheck.h"
+
+namespace Tavrin {
+
+class AdConfig {
+ public:
+  AdConfig() = default;
+  AdConfig(const AdConfig&) = default;
+  AdConfig& operator=(const AdConfig&) = default;
+  // Polymorphic: a controller holds its network's configuration as an AdConfig.
+  virtual ~AdConfig() = default;
+
+  // An interstitial shows on every N-th request; 0 and 1 show on every one.
+  int interstitialAdShowRate = 0;
+
+  template <class V>
+  void Visit(V& v) {
+    v("interstitialAdShowRate", interstitialAdShowRate);
+  }
+  void Validate(const Plumeward::AssetCheck& check) const;
+};
+
+class AdmobConfig : public AdConfig {
+ public:
+  static constexpr std::string_view kFileName = "ads.json";
+
+  AdmobId androidIds;  // the ids in use
+  AdmobId iosIds;      // kept for an iOS build; not read
+  AdPosition bannerPosition = AdPosition::Bottom;
+
+  template <class V>
+  void Visit(V& v) {
+    AdConfig::Visit(v);
+    v("androidIds", androidIds);
+    v("iosIds", iosIds);
+    v("bannerPosition", bannerPosition);
+  }
+  void Validate(const Plumeward::AssetCheck& check) const;
+};
+
+}  // namespace Tavrin

@@ -1,0 +1,13 @@
+#include "progression/SkillCollectedSO.h"
+
+namespace Tavrin::Plumeward {
+
+void SkillCollectedSO::Validate(const AssetCheck& check) const {
+  check.NonNegative("timeTrigger", timeTrigger);
+  check.NonNegative("cooldownTime", cooldownTime);
+  check.NonNegative("capacity", capacity);
+  check.NotEmpty("skillIcon", skillIcon);
+  check.NotEmpty("triggerSoundFx", triggerSoundFx);
+}
+
+}  // namespace Tavrin::Plumeward

@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/EnumNames.h"
+
+namespace Tavrin::Onrush {
+
+// The wave controller's class-wide run state: bundles spawn only while RUNNING.
+enum class Onrush_State {
+  RUNNING = 0,
+  PAUSING = 1,
+  FINISHED = 2,
+};
+
+}  // namespace Tavrin::Onrush
+
+namespace Tavrin::Engine {
+
+template <>
+struct EnumNames<Onrush::Onrush_State> {
+  using E = Onrush::Onrush_State;
+  static constexpr std::array<std::pair<E, std::string_view>, 3> entries{{
+      {E::RUNNING, "RUNNING"},
+      {E::PAUSING, "PAUSING"},
+      {E::FINISHED, "FINISHED"},
+  }};
+};
+
+}  // namespace Tavrin::Engine
