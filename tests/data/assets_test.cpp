@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "data/QuestGroupSO.h"
 #include "data/UserDataHandler.h"
 #include "data/assets/AssetFile.h"
+#include "data/stats/StatAssets.h"
 #include "dialogs/DialogTypesSO.h"
 #include "engine/core/SceneObject.h"
 #include "flow/GameConfigSO.h"
@@ -29,8 +31,16 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::Json::Value;
 
-// The ids of the enemy stat records in enemies.json.
-const std::vector<std::string> kEnemyIds = {"walker", "brute"};
+// The enemies a level may name: the ids of the stat records in enemies.json.
+std::vector<std::string> PlaceholderEnemyIds() {
+  std::string error;
+  const auto enemies = LoadEnemyStats(AssetDataDirectory(), error);
+  EXPECT_TRUE(enemies) << error;
+  std::vector<std::string> ids;
+  if (enemies)
+    for (const auto& enemy : enemies->enemyStats) ids.push_back(enemy.id);
+  return ids;
+}
 
 std::vector<std::string> PlaceholderPoolKeys() {
   Cistern::PoolersSO pools;
@@ -45,7 +55,7 @@ bool LoadNamed(const fs::path& dir, std::string_view file, std::string& error) {
   const auto poolKeys = PlaceholderPoolKeys();
   const auto load = [&](auto asset, const auto&... known) { return LoadAssetFile(path, asset, error, known...); };
   if (file == GameConfigSO::kFileName) return load(GameConfigSO());
-  if (file == LevelManagerSO::kFileName) return load(LevelManagerSO(), kEnemyIds);
+  if (file == LevelManagerSO::kFileName) return load(LevelManagerSO(), PlaceholderEnemyIds());
   if (file == QuestGroupSO::kFileName) return load(QuestGroupSO());
   if (file == BoosterTableSO::kFileName) return load(BoosterTableSO());
   if (file == SkillCollectedTableSO::kFileName) return load(SkillCollectedTableSO(), poolKeys);
@@ -75,7 +85,7 @@ TEST(PlaceholderAssets, HoldWhatTheGameLooksUp) {
   std::string error;
 
   LevelManagerSO levels;
-  ASSERT_TRUE(LoadAssetFile(dir / LevelManagerSO::kFileName, levels, error, kEnemyIds)) << error;
+  ASSERT_TRUE(LoadAssetFile(dir / LevelManagerSO::kFileName, levels, error, PlaceholderEnemyIds())) << error;
   EXPECT_EQ(levels.waveControllers.size(), 3u);
   const auto& randomSpawner = levels.waveControllers[1].waves[1].spawners[0];
   EXPECT_EQ(randomSpawner.type, Onrush::Onrush_SpawnerType::BUNDLE);
@@ -105,6 +115,19 @@ TEST(PlaceholderAssets, HoldWhatTheGameLooksUp) {
   AdmobConfig ads;
   ASSERT_TRUE(LoadAssetFile(dir / AdmobConfig::kFileName, ads, error)) << error;
   EXPECT_EQ(ads.bannerPosition, AdPosition::Bottom);
+}
+
+TEST(PlaceholderAssets, PoolsHoldTheEnemiesAndBoardItems) {
+  // Enemies and board items are taken from the pools under these names.
+  const auto poolKeys = PlaceholderPoolKeys();
+  const auto pooled = [&](const std::string& key) {
+    return std::find(poolKeys.begin(), poolKeys.end(), key) != poolKeys.end();
+  };
+  for (const auto& id : PlaceholderEnemyIds()) EXPECT_TRUE(pooled(id)) << "enemy " << id;
+  std::string error;
+  const auto guns = LoadGunShop(AssetDataDirectory(), error);
+  ASSERT_TRUE(guns) << error;
+  for (const auto& gun : guns->gunStats) EXPECT_TRUE(pooled(gun.poolKey)) << "gun " << gun.id;
 }
 
 // ---- Bad files: one value of a good placeholder file changed ----
