@@ -37,12 +37,7 @@ class AssetCheck {
   void Known(std::string_view field, E value) const {
     for (const auto& entry : Engine::EnumNames<E>::entries)
       if (entry.first == value) return;
-    std::string names;
-    for (const auto& entry : Engine::EnumNames<E>::entries) {
-      if (!names.empty()) names += ", ";
-      names += entry.second;
-    }
-    Fail(field, "one of " + names, Engine::EnumName(value));
+    Fail(field, "one of " + Engine::EnumNameList<E>(), Engine::EnumName(value));
   }
   // A name that must be among `known` (references between assets are by name).
   void Reference(std::string_view field, std::string_view name, const std::vector<std::string>& known,

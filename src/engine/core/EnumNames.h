@@ -61,6 +61,17 @@ constexpr size_t EnumCount() { return EnumNames<E>::entries.size(); }
 template <NamedEnum E>
 constexpr E EnumValueAt(size_t index) { return EnumNames<E>::entries[index].first; }
 
+// "A, B, C": every enumerator's name, for messages that list the choices.
+template <NamedEnum E>
+std::string EnumNameList() {
+  std::string names;
+  for (const auto& entry : EnumNames<E>::entries) {
+    if (!names.empty()) names += ", ";
+    names += entry.second;
+  }
+  return names;
+}
+
 template <NamedEnum E>
 bool EnumFromName(std::string_view name, E& out) {
   for (const auto& [v, n] : EnumNames<E>::entries)

@@ -212,13 +212,7 @@ class Reader {
  private:
   template <NamedEnum E>
   void ReadEnumName(const std::string& name, E& field) {
-    if (EnumFromName(name, field)) return;
-    std::string names;
-    for (const auto& entry : EnumNames<E>::entries) {
-      if (!names.empty()) names += ", ";
-      names += entry.second;
-    }
-    Fail("expected one of " + names + ", found \"" + name + "\"");
+    if (!EnumFromName(name, field)) Fail("expected one of " + EnumNameList<E>() + ", found \"" + name + "\"");
   }
 
   template <class Pair>
