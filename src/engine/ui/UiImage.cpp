@@ -1,0 +1,72 @@
+#include "engine/ui/UiImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tavrin::Engine {
+namespace {
+
+float StartAngle(FillOrigin origin) {
+  switch (origin) {
+    case FillOrigin::Bottom: return -90;
+    case FillOrigin::Right: return 0;
+    case FillOrigin::Top: return 90;
+    case FillOrigin::Left: return 180;
+  }
+  return -90;
+}
+
+// Where a ray from the centre at `degrees` leaves the unit square.
+Vec2 OnSquareEdge(float degrees) {
+  float r = degrees * kDegToRad;
+  Vec2 d{std::cos(r), std::sin(r)};
+  float t = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
+  return Vec2{0.5f, 0.5f} + d * t;
+}
+
+float Wrap360(float degrees) {
+  float w = std::fmod(degrees, 360.0f);
+  return w < 0 ? w + 360 : w;
+}
+
+}  // namespace
+
+void UiImage::SetFillAmount(float amount) { m_fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
+void UiImage::HorizontalFillRange(float amount, FillOrigin origin, float& from, float& to) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (origin == FillOrigin::Right) {
+    from = 1 - amount;
+    to = 1;
+  } else {
+    from = 0;
+    to = amount;
+  }
+}
+
+void UiImage::RadialFillPolygon(float amount, FillOrigin origin, bool clockwise, std::vector<Vec2>& out) {
+  out.clear();
+  if (amount <= 0) return;
+  if (amount >= 1) {
+    out = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    return;
+  }
+  float start = StartAngle(origin);
+  float sweep = amount * 360;
+  float direction = clockwise ? -1.0f : 1.0f;  // y up: counterclockwise is positive
+  out.push_back({0.5f, 0.5f});
+  out.push_back(OnSquareEdge(start));
+  // The corners passed on the way, in sweep order.
+  float passed[4];
+  int count = 0;
+  for (int k = 0; k < 4; ++k) {
+    float corner = 45.0f + 90.0f * static_cast<float>(k);
+    float along = Wrap360((corner - start) * direction);
+    if (along > 0 && along < sweep) passed[count++] = along;
+  }
+  std::sort(passed, passed + count);
+  for (int i = 0; i < count; ++i) out.push_back(OnSquareEdge(start + direction * passed[i]));
+  out.push_back(OnSquareEdge(start + direction * sweep));
+}
+
+}  // namespace Tavrin::Engine
