@@ -16,22 +16,9 @@ const CanvasGroup* LiveGroup(const Transform& t) {
 
 void CanvasGroup::SetAlpha(float alpha) { m_alpha = std::clamp(alpha, 0.0f, 1.0f); }
 
-float CanvasGroup::AlphaAt(const Transform& t) {
-  float alpha = 1;
-  for (const Transform* p = &t; p; p = p->parent())
-    if (const CanvasGroup* g = LiveGroup(*p)) alpha *= g->alpha();
-  return alpha;
-}
-
 bool CanvasGroup::InteractableAt(const Transform& t) {
   for (const Transform* p = &t; p; p = p->parent())
     if (const CanvasGroup* g = LiveGroup(*p); g && !g->interactable) return false;
-  return true;
-}
-
-bool CanvasGroup::BlocksRaycastsAt(const Transform& t) {
-  for (const Transform* p = &t; p; p = p->parent())
-    if (const CanvasGroup* g = LiveGroup(*p); g && !g->blocksRaycasts) return false;
   return true;
 }
 

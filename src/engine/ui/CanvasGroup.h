@@ -15,10 +15,8 @@ class CanvasGroup : public Component {
   // False: nothing under it is hit by the pointer; what lies beneath is.
   bool blocksRaycasts = true;
 
-  // Walking up from `t`, what the live groups on the way allow.
-  static float AlphaAt(const Transform& t);
+  // Whether every live group from `t` up lets controls take input.
   static bool InteractableAt(const Transform& t);
-  static bool BlocksRaycastsAt(const Transform& t);
 
  private:
   float m_alpha = 1;

@@ -7,6 +7,8 @@
 namespace Tavrin::Engine {
 
 class RectTransform;
+class UiPaintContext;
+struct RectPlacement;
 
 class Graphic : public Component {
  public:
@@ -24,6 +26,9 @@ class Graphic : public Component {
   void SetStateTint(Color tint) { m_stateTint = tint; }
 
   RectTransform* rectTransform() const;
+
+  // Draws itself in the rect `placement` describes (the painter calls it).
+  virtual void Paint(UiPaintContext& context, const RectPlacement& placement) const = 0;
 
  private:
   Color m_color = Color::White();

@@ -141,9 +141,10 @@ void ScrollRect::OnDisable() {
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { m_velocity = {}; }
 
+// From the press point, so the content stays under the finger from the start.
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
   RectTransform* c = content.Get();
-  if (!c || !LocalPointer(event.position, m_pointerStartLocal)) return;
+  if (!c || !LocalPointer(event.pressPosition, m_pointerStartLocal)) return;
   m_contentStartPosition = c->anchoredPosition();
   m_dragging = true;
 }

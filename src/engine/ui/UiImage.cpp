@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPaintContext.h"
+
 namespace Tavrin::Engine {
 namespace {
 
@@ -67,6 +70,32 @@ void UiImage::RadialFillPolygon(float amount, FillOrigin origin, bool clockwise,
   std::sort(passed, passed + count);
   for (int i = 0; i < count; ++i) out.push_back(OnSquareEdge(start + direction * passed[i]));
   out.push_back(OnSquareEdge(start + direction * sweep));
+}
+
+void UiImage::Paint(UiPaintContext& context, const RectPlacement& placement) const {
+  Color c = color(), t = stateTint();
+  Color tint{c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * context.alpha};
+  if (tint.a <= 0) return;
+  int texture = m_sprite ? m_sprite->texture : -1;
+  PixelRect source = m_sprite ? PixelRect{m_sprite->x, m_sprite->y, m_sprite->width, m_sprite->height} : PixelRect{};
+  Rect r = placement.LocalRect();
+  if (type == ImageType::Simple || m_fillAmount >= 1) {
+    context.DrawRect(placement, r, texture, source, tint);
+    return;
+  }
+  std::vector<Vec2>& unit = context.scratchUv;
+  std::vector<Vec2>& local = context.scratchPoints;
+  if (fillMethod == FillMethod::Horizontal) {
+    float from, to;
+    HorizontalFillRange(m_fillAmount, fillOrigin, from, to);
+    if (to <= from) return;
+    unit = {{from, 0}, {to, 0}, {to, 1}, {from, 1}};
+  } else {
+    RadialFillPolygon(m_fillAmount, fillOrigin, fillClockwise, unit);
+  }
+  local.clear();
+  for (Vec2 u : unit) local.push_back({r.x + u.x * r.width, r.y + u.y * r.height});
+  context.DrawPolygon(placement, local, unit, texture, source, tint);
 }
 
 }  // namespace Tavrin::Engine

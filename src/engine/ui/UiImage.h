@@ -35,6 +35,8 @@ class UiImage : public Graphic {
   static void HorizontalFillRange(float amount, FillOrigin origin, float& from, float& to);
   static void RadialFillPolygon(float amount, FillOrigin origin, bool clockwise, std::vector<Vec2>& out);
 
+  void Paint(UiPaintContext& context, const RectPlacement& placement) const override;
+
  private:
   std::shared_ptr<const Sprite> m_sprite;
   float m_fillAmount = 1;
