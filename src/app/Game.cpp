@@ -24,6 +24,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureStore.h"
 #include "engine/tween/TweenService.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiPainter.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -46,6 +48,8 @@ int RunHeadless(Application& app, const CommandLine& options) {
   RenderService render(app, headless);
   ScriptedInputBackend noInput;
   InputService input(app, noInput);
+  EventSystem events(app);  // after the input service: it reads the frame's pointer
+  UiPainter ui(render, TextureStore::Main());
   NullAudioBackend muted;
   AudioService audio(app, muted);
   render.noCameraColor = kBackground;
@@ -84,6 +88,8 @@ int RunWindowed(Application& app, const CommandLine& options) {
   render.noCameraColor = kBackground;
   SdlInputBackend sdlInput(window);
   InputService input(app, sdlInput);
+  EventSystem events(app);  // after the input service: it reads the frame's pointer
+  UiPainter ui(render, TextureStore::Main());
   auto audioBackend = OpenAudioBackend();
   AudioService audio(app, *audioBackend);
   auto last = std::chrono::steady_clock::now();

@@ -11,8 +11,6 @@ namespace Tavrin::Engine {
 struct Affine2D {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-  static Affine2D Translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
-  static Affine2D Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
   // Translate, then rotate counterclockwise by `degrees`, then scale: T * R * S.
   static Affine2D TRS(Vec2 t, float degrees, Vec2 s) {
     float r = degrees * kDegToRad;
@@ -21,8 +19,6 @@ struct Affine2D {
   }
 
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  // A direction: no translation.
-  Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
 
   // this after `inner`: (this * inner)(p) = this(inner(p)).
   Affine2D operator*(const Affine2D& o) const {

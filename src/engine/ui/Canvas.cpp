@@ -50,11 +50,7 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
-void Canvas::OnEnable() {
-  if (!rectTransform())
-    Log::Warning("Canvas on '", gameObject().name(), "' has no RectTransform; nothing under it is drawn or hit");
-  g_live.push_back(this);
-}
+void Canvas::OnEnable() { g_live.push_back(this); }
 
 void Canvas::OnDisable() { std::erase(g_live, this); }
 
@@ -78,6 +74,11 @@ void Canvas::PlaceRootTransform() {
 }
 
 void Canvas::UpdateAll() {
+  for (Canvas* c : g_live) {
+    if (c->m_reportedNoRect || c->rectTransform()) continue;
+    c->m_reportedNoRect = true;
+    Log::Warning("Canvas on '", c->gameObject().name(), "' has no RectTransform; nothing under it is drawn or hit");
+  }
   GetOrdered(g_ordered);
   for (Canvas* c : g_ordered) {
     if (!c->transform().parent()) c->PlaceRootTransform();

@@ -56,6 +56,7 @@ class Canvas : public Component {
   void PlaceRootTransform();
 
   uint64_t m_serial;
+  bool m_reportedNoRect = false;
 };
 
 }  // namespace Tavrin::Engine

@@ -118,7 +118,8 @@ void EventSystem::UpdateHover(SceneObject* hit) {
   auto inChain = [&](SceneObject* o) { return std::find(m_chain.begin(), m_chain.end(), o) != m_chain.end(); };
 
   // Exits deepest first, enters outermost first.
-  auto previous = m_hovered;
+  std::vector<Ref<SceneObject>>& previous = m_previousHovered;
+  previous.swap(m_hovered);
   for (const Ref<SceneObject>& old : previous)
     if (SceneObject* o = old.Get(); o && !inChain(o))
       Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(m_data); });

@@ -48,7 +48,6 @@ class EventSystem final : public FrameService {
   // The topmost element under a screen point taking the pointer, or null, with
   // layouts as they stand.
   SceneObject* Raycast(Vec2 screen) const;
-  const PointerEventData& pointerData() const { return m_data; }
 
  private:
   void UpdateHover(SceneObject* hit);
@@ -59,6 +58,7 @@ class EventSystem final : public FrameService {
   Application& m_app;
   PointerEventData m_data;
   std::vector<Ref<SceneObject>> m_hovered;  // the element under the pointer and its ancestors
+  std::vector<Ref<SceneObject>> m_previousHovered;
   std::vector<SceneObject*> m_chain;        // reused each frame
   mutable std::vector<class Canvas*> m_canvases;
   bool m_pressed = false;

@@ -90,15 +90,6 @@ void RectTransform::SetPivot(Vec2 pivot) {
 
 void RectTransform::SetSizeDelta(Vec2 size) { m_sizeDelta = size; }
 
-void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-  RectTransform* parent = parentRect();
-  Vec2 span = Span(parent ? parent->size() : Vec2{});
-  if (axis == 0)
-    m_sizeDelta.x = size - span.x;
-  else
-    m_sizeDelta.y = size - span.y;
-}
-
 void RectTransform::SetRect(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta) {
   m_anchorMin = anchorMin;
   m_anchorMax = anchorMax;

@@ -56,9 +56,6 @@ class RectTransform : public Component {
   void SetAnchoredPosition(Vec2 position);
   Vec2 sizeDelta() const { return m_sizeDelta; }
   void SetSizeDelta(Vec2 size);
-  // Sets sizeDelta so the size on one axis (0: x, 1: y) becomes `size` with the
-  // current anchors and parent.
-  void SetSizeWithCurrentAnchors(int axis, float size);
   // All four at once (layout groups, scene building).
   void SetRect(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
   // Anchors on the parent's corners, no offsets: the rect fills its parent.

@@ -63,14 +63,14 @@ ScrollRect::Box ScrollRect::ContentBounds() const {
     b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
     b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
   }
-  Box view_ = ViewBounds();
+  Vec2 viewSize = ViewBounds().size();
   Vec2 pivot = c->pivot();
   for (int axis = 0; axis < 2; ++axis) {
-    float excess = On(view_.size(), axis) - On(b.size(), axis);
+    float excess = On(viewSize, axis) - On(b.size(), axis);
     if (excess <= 0) continue;
     float centre = (On(b.min, axis) + On(b.max, axis)) * 0.5f - excess * (On(pivot, axis) - 0.5f);
-    On(b.min, axis) = centre - On(view_.size(), axis) * 0.5f;
-    On(b.max, axis) = centre + On(view_.size(), axis) * 0.5f;
+    On(b.min, axis) = centre - On(viewSize, axis) * 0.5f;
+    On(b.max, axis) = centre + On(viewSize, axis) * 0.5f;
   }
   return b;
 }

@@ -31,7 +31,6 @@ class ScrollRect : public Component,
   Event<Vec2> onValueChanged;
 
   Vec2 velocity() const { return m_velocity; }
-  void SetVelocity(Vec2 v) { m_velocity = v; }
   // Stops the glide (and the spring-back's speed) at once.
   void StopMovement() { m_velocity = {}; }
 

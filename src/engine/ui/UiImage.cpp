@@ -59,16 +59,10 @@ void UiImage::RadialFillPolygon(float amount, FillOrigin origin, bool clockwise,
   float direction = clockwise ? -1.0f : 1.0f;  // y up: counterclockwise is positive
   out.push_back({0.5f, 0.5f});
   out.push_back(OnSquareEdge(start));
-  // The corners passed on the way, in sweep order.
-  float passed[4];
-  int count = 0;
-  for (int k = 0; k < 4; ++k) {
-    float corner = 45.0f + 90.0f * static_cast<float>(k);
-    float along = Wrap360((corner - start) * direction);
-    if (along > 0 && along < sweep) passed[count++] = along;
-  }
-  std::sort(passed, passed + count);
-  for (int i = 0; i < count; ++i) out.push_back(OnSquareEdge(start + direction * passed[i]));
+  // The corners passed on the way, a quarter turn apart, in sweep order.
+  float firstCorner = std::fmod(Wrap360((45.0f - start) * direction), 90.0f);
+  for (float along = firstCorner; along < sweep; along += 90.0f)
+    if (along > 0) out.push_back(OnSquareEdge(start + direction * along));
   out.push_back(OnSquareEdge(start + direction * sweep));
 }
 

@@ -18,7 +18,6 @@ class UiPaintContext {
   UiPaintContext(Renderer& renderer, TextureStore& store, TextCache& texts);
 
   Renderer& renderer() const { return m_renderer; }
-  TextureStore& store() const { return m_store; }
   TextCache& texts() const { return m_texts; }
 
   // The product of the canvas group alphas above the graphic being drawn.

@@ -63,6 +63,7 @@ void UiPainter::PaintOverlay(Renderer& renderer) {
 void UiPainter::PaintTree(UiPaintContext& context, RectTransform& rect, const RectPlacement& placement,
                           const std::optional<PixelRect>& clip) {
   SceneObject& o = rect.gameObject();
+  if (o.IsDestroying()) return;
   float alphaAbove = context.alpha;
   if (const auto* group = Live<CanvasGroup>(o)) context.alpha *= group->alpha();
   if (context.alpha > 0) {

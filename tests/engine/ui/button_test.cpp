@@ -43,6 +43,14 @@ TEST_F(ButtonTest, APressAndReleaseWithinOneFrameClicks) {
   EXPECT_THAT(clicks, ElementsAre("right"));
 }
 
+TEST_F(ButtonTest, PointerStatesCanBeFedWithoutAnInputService) {
+  input.reset();
+  events->ProcessPointer({At(300, 0), true, true, false});
+  events->ProcessPointer({At(300, 0), false, false, true});
+  events->ProcessPointer({At(-300, 0), true, false, true});  // down and up within one frame
+  EXPECT_THAT(clicks, ElementsAre("right", "left"));
+}
+
 TEST_F(ButtonTest, DownOnOneButtonAndUpOnAnotherClicksNeither) {
   Press(At(-300, 0));
   MoveTo(At(300, 0));

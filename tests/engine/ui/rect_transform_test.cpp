@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -139,6 +140,14 @@ TEST_F(UiTest, ARectUnderAPlainObjectIsARootPlacedByItsTransform) {
   auto* rect = RectTransform::Create("r", &holder->transform());
   rect->SetSizeDelta({40, 20});
   ExpectRect(rect->screenRect(), {80, 190, 40, 20});
+}
+
+TEST_F(UiTest, ACanvasWithoutARectTransformIsReportedOnce) {
+  LogCapture log(LogLevel::Warning);
+  SceneObject::Create("bare")->AddComponent<Canvas>();
+  Step(3);
+  EXPECT_EQ(log.Texts(), std::vector<std::string>{
+                             "Canvas on 'bare' has no RectTransform; nothing under it is drawn or hit"});
 }
 
 struct ScaleCase {
