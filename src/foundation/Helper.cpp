@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "flow/ScreenFader.h"
 #include "foundation/NumberText.h"
 
 namespace Tavrin::Plumeward {
@@ -110,5 +112,17 @@ void Helper::AssignToRoot(Engine::Transform* root, Engine::Transform* obj, Vec3 
 }
 
 void Helper::OpenStore() {}
+
+void Helper::LoadScene(std::string_view sceneName, bool useScreenFader) {
+  if (!useScreenFader) {
+    Engine::SceneManager::Current().LoadScene(sceneName);
+    return;
+  }
+  if (ScreenFader* fader = ScreenFader::Ins()) fader->GotoScene(sceneName);
+}
+
+void Helper::ReloadScene(bool useScreenFader) {
+  LoadScene(Engine::SceneManager::Current().GetActiveScene().name, useScreenFader);
+}
 
 }  // namespace Tavrin::Plumeward

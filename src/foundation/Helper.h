@@ -95,6 +95,11 @@ class Helper {
 
   // Answer to "rate us": there is no store page to open in this build.
   static void OpenStore();
+
+  // Without the fader: the named scene loads at the end of this frame. With it:
+  // the fader fades out first; nothing happens when there is no fader.
+  static void LoadScene(std::string_view sceneName, bool useScreenFader);
+  static void ReloadScene(bool useScreenFader);
 };
 
 }  // namespace Tavrin::Plumeward
