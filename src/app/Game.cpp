@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "content/GameScenes.h"
+#include "flow/GameScene.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
@@ -140,6 +142,8 @@ int RunGame(const CommandLine& options) {
     StateMachineService machines(app);
     Physics2D physics(app);
     Screen::SetSize(kWindowWidth * 2, kWindowHeight * 2);
+    RegisterGameScenes(app.scenes());
+    app.scenes().LoadScene(EnumName(GameScene::Loading));
     code = options.headless ? RunHeadless(app, options) : RunWindowed(app, options);
   }
   PlayerPrefs::SetStore(nullptr);
