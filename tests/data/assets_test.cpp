@@ -86,7 +86,7 @@ TEST(PlaceholderAssets, HoldWhatTheGameLooksUp) {
 
   LevelManagerSO levels;
   ASSERT_TRUE(LoadAssetFile(dir / LevelManagerSO::kFileName, levels, error, PlaceholderEnemyIds())) << error;
-  EXPECT_EQ(levels.waveControllers.size(), 3u);
+  EXPECT_EQ(levels.waveControllers.size(), 30u);
   const auto& randomSpawner = levels.waveControllers[1].waves[1].spawners[0];
   EXPECT_EQ(randomSpawner.type, Onrush::Onrush_SpawnerType::BUNDLE);
   EXPECT_EQ(randomSpawner.timeRange, std::make_pair(0.8f, 1.6f));

@@ -578,10 +578,10 @@ TEST(StatAssetsTest, PlaceholderContentLoads) {
   std::string error;
   const auto guns = LoadGunShop(dir, error);
   ASSERT_TRUE(guns) << error;
-  EXPECT_EQ(guns->gunStats.size(), 3u);
+  EXPECT_EQ(guns->gunStats.size(), 12u);
   const auto enemies = LoadEnemyStats(dir, error);
   ASSERT_TRUE(enemies) << error;
-  EXPECT_EQ(enemies->enemyStats.size(), 2u);
+  EXPECT_EQ(enemies->enemyStats.size(), 5u);
   ASSERT_TRUE(LoadShieldStat(dir, error)) << error;
   const auto skills = LoadSkillShop(dir, error);
   ASSERT_TRUE(skills) << error;

@@ -1,0 +1,204 @@
+// The authored content against the reasoning of its design note (assets/data/README.md):
+// each gun a step up, waves that always hold an enemy, a first wave the opening units
+// can clear, and levels that pay for at least one warrior. The models are simple on
+// purpose; their assumptions sit beside the numbers they feed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/LevelManagerSO.h"
+#include "data/assets/AssetFile.h"
+#include "data/stats/StatAssets.h"
+#include "flow/GameConfigSO.h"
+#include "pooling/PoolersSO.h"
+#include "progression/CollectableTableSO.h"
+
+namespace Tavrin::Plumeward {
+namespace {
+
+using Onrush::Onrush_Spawner;
+using Onrush::Onrush_SpawnerType;
+
+// Where the scene puts the shield's face on the enemies' path (they walk towards -x).
+constexpr float kShieldX = -3.0f;
+// The board's opening units (four of one gun) and the gun they carry at a level index.
+constexpr int kOpeningUnits = 4;
+int OpeningGunId(int levelIndex, int gunCount) { return std::min(levelIndex / 2, gunCount / 2); }
+// The drop object that pays coins.
+constexpr const char* kCoinDrop = "coin_drop";
+
+// A burst waits 0.08..0.2 s before each bullet and 0.08..0.12 s after the last; the
+// next burst starts a fire interval (±0.05 s) after this one, or when it ends if later.
+float MeanBurstSeconds(int bullets) { return bullets * 0.14f + 0.10f; }
+float SlowestBurstSeconds(int bullets) { return bullets * 0.20f + 0.12f; }
+
+// Damage per second in play, on average: every roll's mean miss, crits at double
+// damage. A unit has one shooting point, so a shot is one bullet.
+float ExpectedDps(const GunStatSO& gun) {
+  const float perBullet = gun.damage * (1 - gun.damageMissRange / 2) * (1 + std::min(gun.critRate, 1.0f));
+  return gun.numberOfBullets * perBullet / std::max(gun.fireRate, MeanBurstSeconds(gun.numberOfBullets));
+}
+
+// The least a gun can do: every hit at its worst miss, no crit, the slowest bursts.
+float WorstDps(const GunStatSO& gun) {
+  const float period = std::max(gun.fireRate + 0.05f, SlowestBurstSeconds(gun.numberOfBullets));
+  return gun.numberOfBullets * gun.damage * (1 - gun.damageMissRange) / period;
+}
+
+int EnemiesOf(const Onrush_Spawner& spawner) {
+  if (spawner.type == Onrush_SpawnerType::SINGLE) return 1;
+  if (spawner.type == Onrush_SpawnerType::BUNDLE) return spawner.totalEnemy;
+  return 0;
+}
+
+// Loaded with the game's own loaders, so the checks see exactly what the game would.
+class ContentBalance : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto dir = AssetDataDirectory();
+    std::string error;
+    auto loadedGuns = LoadGunShop(dir, error);
+    ASSERT_TRUE(loadedGuns) << error;
+    guns = std::move(loadedGuns->gunStats);
+    auto loadedEnemies = LoadEnemyStats(dir, error);
+    ASSERT_TRUE(loadedEnemies) << error;
+    enemies = std::move(loadedEnemies->enemyStats);
+    std::vector<std::string> enemyIds;
+    for (const auto& enemy : enemies) enemyIds.push_back(enemy.id);
+    LevelManagerSO levelAsset;
+    ASSERT_TRUE(LoadAssetFile(dir / LevelManagerSO::kFileName, levelAsset, error, enemyIds)) << error;
+    levels = std::move(levelAsset.waveControllers);
+    ASSERT_TRUE(LoadAssetFile(dir / GameConfigSO::kFileName, config, error)) << error;
+    Cistern::PoolersSO pools;
+    ASSERT_TRUE(LoadAssetFile(dir / Cistern::PoolersSO::kFileName, pools, error)) << error;
+    ASSERT_TRUE(LoadAssetFile(dir / CollectableTableSO::kFileName, drops, error, pools.PoolKeys())) << error;
+  }
+
+  // The enemy kinds a spawner spawns, each with its chance; none for a wait. The
+  // loader has checked that every name is a known enemy.
+  std::vector<std::pair<const EnemyStatSO*, float>> Kinds(const Onrush_Spawner& spawner) const {
+    if (EnemiesOf(spawner) == 0) return {};
+    const auto find = [&](const std::string& id) {
+      return &*std::find_if(enemies.begin(), enemies.end(), [&](const auto& e) { return e.id == id; });
+    };
+    if (!spawner.randomEnemy) return {{find(spawner.enemyPoolKey), 1.0f}};
+    std::vector<std::pair<const EnemyStatSO*, float>> kinds;
+    for (const auto& entry : spawner.enemySet.enemies)
+      kinds.emplace_back(find(entry.enemyPoolKey), static_cast<float>(entry.weight) / spawner.enemySet.totalWeight);
+    return kinds;
+  }
+
+  // The mean amount of the coin drop, drawn from [min, max); 0 without one.
+  float MeanCoinDrop() const {
+    for (const auto& drop : drops.collectables)
+      if (drop.poolKey == kCoinDrop) {
+        const int lo = drop.stat.minBonus, hi = drop.stat.maxBonus;
+        return hi > lo ? (lo + hi - 1) / 2.0f : static_cast<float>(lo);
+      }
+    return 0;
+  }
+
+  // Coins a kill of `enemy` pays on average at level index 0: its drop table's chance
+  // of the coin drop times that drop's mean amount times the enemy's multiplier.
+  // Chests and skill charges are left out.
+  float MeanCoinsPerKill(const EnemyStatSO& enemy) const {
+    const auto& tables = drops.dropTables;
+    const auto table = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.id == enemy.id; });
+    if (table == tables.end()) return 0;
+    float total = 0, coinRate = 0;
+    for (const auto& row : table->table.collectableItems) {
+      total += row.spawnRate;
+      if (row.poolKey == kCoinDrop) coinRate += row.spawnRate;
+    }
+    return coinRate / total * MeanCoinDrop() * enemy.coinBonusMultier;
+  }
+
+  std::vector<GunStatSO> guns;
+  std::vector<EnemyStatSO> enemies;
+  std::vector<Onrush::Onrush_WaveControllerTemplate> levels;
+  GameConfigSO config;
+  CollectableTableSO drops;
+};
+
+TEST_F(ContentBalance, EveryGunIsAStepUpInDamageAndPrice) {
+  ASSERT_GE(guns.size(), 12u);
+  for (size_t id = 1; id < guns.size(); ++id) {
+    const auto &lower = guns[id - 1], &gun = guns[id];
+    EXPECT_GT(ExpectedDps(gun), ExpectedDps(lower)) << gun.id << " after " << lower.id;
+    EXPECT_GT(gun.buyingPrice, lower.buyingPrice) << gun.id;
+    EXPECT_GT(gun.upgradePrice, lower.upgradePrice) << gun.id;
+  }
+  for (const auto& authored : guns) {
+    // A fire-rate upgrade that only shortens the interval below the burst itself
+    // would be bought for nothing.
+    GunStatSO gun = authored;
+    gun.UpgradeToMax(nullptr);
+    EXPECT_GE(gun.fireRate, MeanBurstSeconds(gun.numberOfBullets)) << gun.id << " at its maximum level";
+  }
+}
+
+TEST_F(ContentBalance, EveryWaveHasAnEnemyAndEveryKindIsMet) {
+  ASSERT_GE(levels.size(), 30u);
+  std::set<std::string> met;
+  for (size_t level = 0; level < levels.size(); ++level)
+    for (size_t wave = 0; wave < levels[level].waves.size(); ++wave) {
+      int spawned = 0;
+      for (const auto& spawner : levels[level].waves[wave].spawners) {
+        spawned += EnemiesOf(spawner);
+        for (const auto& [kind, chance] : Kinds(spawner))
+          if (chance > 0) met.insert(kind->id);
+      }
+      EXPECT_GE(spawned, 1) << "level " << level + 1 << " wave " << wave + 1;
+    }
+  for (const auto& enemy : enemies) EXPECT_TRUE(met.count(enemy.id)) << enemy.id << " never comes";
+}
+
+TEST_F(ContentBalance, OpeningUnitsClearTheFirstWaveBeforeItReachesTheShield) {
+  // Model: all four opening units stand on battle slots and hit from the start; the
+  // whole wave walks at once from the nearest spawn point at its fastest kind's speed
+  // (+0.1, the walk's jitter); bullets arrive at once. The units must have 1.5 times
+  // the wave's hit points in them by the time it arrives.
+  constexpr float kMargin = 1.5f;
+  const auto& level = levels.at(0);
+  const GunStatSO& gun = guns.at(OpeningGunId(0, guns.size()));
+  float hitPoints = 0, fastest = 0;
+  for (const auto& spawner : level.waves.at(0).spawners)
+    for (const auto& [kind, chance] : Kinds(spawner)) {
+      if (chance <= 0) continue;
+      hitPoints += EnemiesOf(spawner) * chance * kind->RealHp();  // level index 0: no player record
+      fastest = std::max(fastest, kind->moveSpeed + 0.1f);
+    }
+  ASSERT_GT(fastest, 0);
+  const float walk = level.spawnPosition.x - level.randomSpawnPos.x - kShieldX;
+  const float damage = kOpeningUnits * WorstDps(gun) * walk / fastest;
+  EXPECT_GE(damage, kMargin * hitPoints) << "opening " << gun.id << " units deal " << damage << " in " << walk / fastest
+                                         << " s against " << hitPoints << " hit points";
+}
+
+TEST_F(ContentBalance, EveryLevelPaysForAWarriorOfItsOpeningGun) {
+  EXPECT_GE(config.startingCoin, guns.at(0).buyingPrice) << "a new player buys a first warrior";
+  EXPECT_GT(MeanCoinDrop(), 0) << "a kill pays coins through " << kCoinDrop;
+  // An enemy drops from the table named after it.
+  for (const auto& enemy : enemies)
+    EXPECT_TRUE(std::any_of(drops.dropTables.begin(), drops.dropTables.end(),
+                            [&](const auto& table) { return table.id == enemy.id; }))
+        << "no drop table for " << enemy.id;
+  for (size_t level = 0; level < levels.size(); ++level) {
+    // Kill coins and the level bonus both grow with the level number (index + 1);
+    // the bonus is counted at its lowest draw.
+    float coins = config.minLevelBonus;
+    for (const auto& wave : levels[level].waves)
+      for (const auto& spawner : wave.spawners)
+        for (const auto& [kind, chance] : Kinds(spawner))
+          coins += EnemiesOf(spawner) * chance * MeanCoinsPerKill(*kind);
+    coins *= level + 1;
+    const GunStatSO& gun = guns.at(OpeningGunId(level, guns.size()));
+    EXPECT_GE(coins, gun.buyingPrice) << "level " << level + 1 << " pays " << coins << " against a " << gun.id;
+  }
+}
+
+}  // namespace
+}  // namespace Tavrin::Plumeward
