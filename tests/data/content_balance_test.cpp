@@ -168,7 +168,7 @@ TEST_F(ContentBalance, OpeningUnitsClearTheFirstWaveBeforeItReachesTheShield) {
   for (const auto& spawner : level.waves.at(0).spawners)
     for (const auto& [kind, chance] : Kinds(spawner)) {
       if (chance <= 0) continue;
-      hitPoints += EnemiesOf(spawner) * chance * kind->RealHp();  // level index 0: no player record
+      hitPoints += EnemiesOf(spawner) * chance * kind->hp;  // the level index 0 adds no growth
       fastest = std::max(fastest, kind->moveSpeed + 0.1f);
     }
   ASSERT_GT(fastest, 0);
