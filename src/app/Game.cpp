@@ -8,6 +8,8 @@
 #include <string>
 
 #include "content/GameScenes.h"
+#include "data/GameCatalogue.h"
+#include "data/assets/AssetFile.h"
 #include "flow/GameScene.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -132,6 +134,14 @@ int RunWindowed(Application& app, const CommandLine& options) {
 
 int RunGame(const CommandLine& options) {
   int sink = AddConsoleSink(options.verbose);
+  // A bad data file stops the game before anything is read from or written to the player's store.
+  std::string assetError;
+  const std::unique_ptr<GameCatalogue> catalogue = GameCatalogue::Load(AssetDataDirectory(), assetError);
+  if (!catalogue) {
+    Log::Error("cannot start: the data in ", AssetDataDirectory().string(), " is not valid:\n", assetError);
+    Log::RemoveSink(sink);
+    return 1;
+  }
   Random::InitState(options.seed.value_or(static_cast<unsigned long long>(
       std::chrono::system_clock::now().time_since_epoch().count())));
   PlayerPrefs::SetStore(OpenPreferenceStore(options.dataDir));
