@@ -152,7 +152,7 @@ int RunGame(const CommandLine& options) {
     StateMachineService machines(app);
     Physics2D physics(app);
     Screen::SetSize(kWindowWidth * 2, kWindowHeight * 2);
-    RegisterGameScenes(app.scenes());
+    RegisterGameScenes(app.scenes(), *catalogue);
     app.scenes().LoadScene(EnumName(GameScene::Loading));
     code = options.headless ? RunHeadless(app, options) : RunWindowed(app, options);
   }

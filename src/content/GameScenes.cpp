@@ -2,6 +2,7 @@
 
 #include "content/ScreenFaderPrefab.h"
 #include "content/UiBuild.h"
+#include "data/DataGroup.h"
 #include "data/UserDataHandler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -53,10 +54,13 @@ void BuildLoading() {
 }
 
 // Kept managers: each claims its single instance here and survives every load.
-void BuildDataTransfer() {
+// The catalogue comes after the player record, whose creation defaults its
+// start-up builds on.
+void BuildDataTransfer(GameCatalogue& catalogue) {
   SceneObject* managers = SceneObject::Create("Managers");
   managers->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
   managers->AddComponent<UserDataHandler>();
+  managers->AddComponent<DataGroup>()->SetAssets(catalogue);
   ScreenFaderPrefab().Instantiate();
 }
 
@@ -68,9 +72,9 @@ void BuildMenu() {
 
 }  // namespace
 
-void RegisterGameScenes(SceneManager& scenes) {
+void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue) {
   scenes.Register(EnumName(GameScene::Loading), BuildLoading);
-  scenes.Register(EnumName(GameScene::DataTransfer), BuildDataTransfer);
+  scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue] { BuildDataTransfer(catalogue); });
   scenes.Register(EnumName(GameScene::Menu), BuildMenu);
 }
 

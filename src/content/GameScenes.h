@@ -7,6 +7,9 @@ class SceneManager;
 
 namespace Tavrin::Plumeward {
 
-void RegisterGameScenes(Engine::SceneManager& scenes);
+class GameCatalogue;
+
+// The scenes read their assets from `catalogue`, which must outlive them.
+void RegisterGameScenes(Engine::SceneManager& scenes, GameCatalogue& catalogue);
 
 }  // namespace Tavrin::Plumeward

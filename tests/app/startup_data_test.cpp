@@ -8,7 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "data/DataGroup.h"
+#include "data/UserDataHandler.h"
 #include "data/assets/AssetFile.h"
+#include "engine/json/Json.h"
+#include "flow/GameConfigSO.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace Tavrin::Plumeward {
@@ -32,7 +36,7 @@ class StartupData : public ::testing::Test {
   // The exit code; the error output goes to `errors`.
   int Run() {
     const std::string command = "PLUMEWARD_ASSET_DIR=\"" + (dir / "assets").string() + "\" \"" + PLUMEWARD_BINARY +
-                                "\" --headless --frames 2 --data-dir \"" + (dir / "store").string() + "\" 2>\"" +
+                                "\" --headless --frames 60 --data-dir \"" + (dir / "store").string() + "\" 2>\"" +
                                 (dir / "errors.txt").string() + "\"";
     const int status = std::system(command.c_str());
     std::ifstream in(dir / "errors.txt");
@@ -71,9 +75,18 @@ TEST_F(StartupData, ABadDataFileStopsTheGameAndLeavesTheSaveAlone) {
   EXPECT_EQ(StoredGameData(), saved);
 }
 
-TEST_F(StartupData, GoodDataStartsTheGame) {
+TEST_F(StartupData, AFirstRunIsGrantedItsStartingCoinsAndSaved) {
+  GameConfigSO config;
+  std::string error;
+  ASSERT_TRUE(LoadAssetFile(dir / "assets" / "data" / GameConfigSO::kFileName, config, error)) << error;
   EXPECT_EQ(Run(), 0) << errors;
   EXPECT_THAT(errors, Not(HasSubstr("cannot start")));
+
+  UserDataFields saved;
+  ASSERT_TRUE(Engine::Json::FromJsonText(StoredGameData(), saved, &error)) << error;
+  EXPECT_EQ(saved.coin, config.testingModeEnable ? DataGroup::kTestingCoins : config.startingCoin);
+  EXPECT_EQ(saved.chests.size(), 1u);
+  EXPECT_FALSE(saved.gunStats.empty());
 }
 
 }  // namespace
