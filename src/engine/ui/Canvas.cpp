@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -29,7 +30,8 @@ Canvas* Canvas::Create(std::string name, int sortingOrder) {
 }
 
 float Canvas::scaleFactor() const {
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  Rect area = pixelRect();
+  float w = area.width, h = area.height;
   if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   float byWidth = w / referenceResolution.x, byHeight = h / referenceResolution.y;
   if (screenMatchMode == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
@@ -39,7 +41,13 @@ float Canvas::scaleFactor() const {
 
 Vec2 Canvas::size() const {
   float s = scaleFactor();
-  return {Screen::width() / s, Screen::height() / s};
+  Rect area = pixelRect();
+  return {area.width / s, area.height / s};
+}
+
+Rect Canvas::pixelRect() const {
+  if (const Camera* camera = worldCamera.Get()) return camera->pixelRect();
+  return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
@@ -68,7 +76,8 @@ void Canvas::PlaceRootTransform() {
   // itself is placed from the screen.
   float s = scaleFactor();
   float z = transform().localPosition().z;
-  transform().SetLocalPosition({Screen::width() * 0.5f, Screen::height() * 0.5f, z});
+  Rect area = pixelRect();
+  transform().SetLocalPosition({area.x + area.width * 0.5f, area.y + area.height * 0.5f, z});
   transform().SetLocalScale({s, s, 1});
   transform().SetLocalEulerAngles({});
 }

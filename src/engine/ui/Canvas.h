@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Screen.h"
 
 namespace Tavrin::Engine {
 
+class Camera;
 class RectTransform;
 
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
@@ -34,6 +36,12 @@ class Canvas : public Component {
   ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
   // With MatchWidthOrHeight: 0 matches the width, 1 the height.
   float matchWidthOrHeight = 0;
+  // Unset: the canvas covers the whole screen. Set: it covers that camera's
+  // viewport rect (a split or letterboxed view), and is scaled to it.
+  Ref<Camera> worldCamera;
+
+  // The part of the screen the canvas covers, in pixels (y up).
+  Rect pixelRect() const;
 
   // Screen pixels per canvas unit.
   float scaleFactor() const;

@@ -100,7 +100,8 @@ void RectTransform::SetRect(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPositio
 RectPlacement RectTransform::RootPlacement() const {
   if (const Canvas* canvas = GetComponent<Canvas>()) {
     float s = canvas->scaleFactor();
-    Vec2 centre{Screen::width() * 0.5f, Screen::height() * 0.5f};
+    Rect area = canvas->pixelRect();
+    Vec2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
     return {Affine2D::TRS(centre, 0, {s, s}), canvas->size(), {0.5f, 0.5f}};
   }
   const Transform& t = transform();
