@@ -1,0 +1,12 @@
+#include "dialogs/BtnBase.h"
+
+#include "engine/ui/Button.h"
+
+namespace Tavrin::Panekit {
+
+void BtnBase::Start() {
+  button = GetComponent<Engine::Button>();
+  if (Engine::Button* b = button.Get()) b->onClick.Add(this, &BtnBase::OnButtonClick);
+}
+
+}  // namespace Tavrin::Panekit

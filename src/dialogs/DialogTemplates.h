@@ -1,0 +1,23 @@
+#pragma once
+// The dialog templates by prefab name, as the template table (dialogs.json)
+// names them. Code registers a recipe per name at start-up; a name registered
+// again replaces the earlier recipe. A template's root carries the Dialog
+// component (or a subclass) and, when the dialog animates, a DialogAnim; the
+// registry builds copies inactive, so a recipe need not deactivate its root.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Prefab.h"
+
+namespace Tavrin::Panekit {
+
+class DialogTemplates {
+ public:
+  DialogTemplates() = delete;
+
+  static void Register(std::string name, Engine::Prefab::Recipe recipe);
+  // Null when no template of that name was registered.
+  static const Engine::Prefab::Recipe* Find(std::string_view name);
+};
+
+}  // namespace Tavrin::Panekit

@@ -1,0 +1,82 @@
+#include "dialogs/UiParts.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+namespace Tavrin::Panekit::UiParts {
+
+using Engine::Vec2;
+
+Engine::RectTransform* Rect(Engine::Transform& parent, std::string name, Vec2 size, Vec2 position) {
+  Engine::RectTransform* rect = Engine::RectTransform::Create(std::move(name), &parent);
+  rect->SetRect({0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+  return rect;
+}
+
+Engine::RectTransform* Stretched(Engine::Transform& parent, std::string name) {
+  Engine::RectTransform* rect = Engine::RectTransform::Create(std::move(name), &parent);
+  rect->Stretch();
+  return rect;
+}
+
+Engine::UiImage* Image(Engine::Transform& parent, std::string name, DialogSkin::SpriteRef sprite, Vec2 size,
+                       Vec2 position) {
+  Engine::RectTransform* rect = Rect(parent, std::move(name), size, position);
+  auto* image = rect->gameObject().AddComponent<Engine::UiImage>();
+  image->SetSprite(std::move(sprite));
+  return image;
+}
+
+Engine::Text* Label(Engine::Transform& parent, std::string name, std::string_view text, const LabelStyle& style,
+                    Vec2 size, Vec2 position) {
+  Engine::RectTransform* rect = Rect(parent, std::move(name), size, position);
+  auto* label = rect->gameObject().AddComponent<Engine::Text>();
+  label->SetText(text);
+  label->SetFontSize(style.fontSize);
+  label->SetColor(style.color);
+  label->SetFontStyle(style.bold ? Engine::FontStyle::Bold : Engine::FontStyle::Normal);
+  label->SetAlignment(style.alignment);
+  label->raycastTarget = false;
+  if (style.outline.a > 0) {
+    label->outline.enabled = true;
+    label->outline.color = style.outline;
+    const float d = std::max(2.0f, static_cast<float>(style.fontSize) / 16);
+    label->outline.distance = {d, -d};
+  }
+  if (style.shadow) {
+    label->shadow.enabled = true;
+    label->shadow.color = DialogSkin::kTextEdge;
+    const float d = std::max(2.0f, static_cast<float>(style.fontSize) / 12);
+    label->shadow.distance = {0, -d};
+  }
+  return label;
+}
+
+Engine::Button* SkinButton(Engine::Transform& parent, std::string name, SkinColor color, std::string_view caption,
+                           Vec2 size, Vec2 position) {
+  Engine::UiImage* face = Image(parent, std::move(name), DialogSkin::Button(color, size), size, position);
+  auto* button = face->gameObject().AddComponent<Engine::Button>();
+  if (!caption.empty()) {
+    LabelStyle style;
+    style.fontSize = static_cast<int>(size.y * 0.4f);
+    style.color = Engine::Color::White();
+    style.bold = true;
+    style.outline = DialogSkin::Edge(color);
+    // Centred on the face, above the darker bottom edge.
+    Label(face->transform(), "Caption", caption, style, {size.x - 20, size.y}, {0, size.y * 0.05f});
+  }
+  return button;
+}
+
+Engine::Button* CloseButton(Engine::Transform& parent, Vec2 position, float diameter) {
+  Engine::UiImage* face =
+      Image(parent, "Close", DialogSkin::CloseButton(diameter), {diameter, diameter}, position);
+  return face->gameObject().AddComponent<Engine::Button>();
+}
+
+}  // namespace Tavrin::Panekit::UiParts
