@@ -21,6 +21,7 @@ const char* CommandLineUsage() {
          "  --data-dir DIR     where the preference store lives (also PLUMEWARD_DATA_DIR)\n"
          "  --screenshot FILE  write a PNG of the last frame (offscreen when headless)\n"
          "  --verbose          print information lines of the log\n"
+         "  --demo             the dialog and widget demo screen instead of the game\n"
          "  --help             this text\n";
 }
 
@@ -39,6 +40,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.headless = true;
     } else if (a == "--verbose") {
       cl.verbose = true;
+    } else if (a == "--demo") {
+      cl.demo = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--frames") {

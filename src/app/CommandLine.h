@@ -14,6 +14,7 @@ struct CommandLine {
   std::string dataDir;  // empty: PLUMEWARD_DATA_DIR, else the user's data folder
   std::string screenshot;
   bool verbose = false;
+  bool demo = false;  // the dialog and widget demo screen instead of the game
   bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DemoScene.h"
 #include "content/GameScenes.h"
 #include "data/GameCatalogue.h"
 #include "data/assets/AssetFile.h"
@@ -152,8 +153,13 @@ int RunGame(const CommandLine& options) {
     StateMachineService machines(app);
     Physics2D physics(app);
     Screen::SetSize(kWindowWidth * 2, kWindowHeight * 2);
-    RegisterGameScenes(app.scenes(), *catalogue);
-    app.scenes().LoadScene(EnumName(GameScene::Loading));
+    if (options.demo) {
+      RegisterDemoScene(app.scenes(), catalogue->dialogs);
+      app.scenes().LoadScene(kDemoScene);
+    } else {
+      RegisterGameScenes(app.scenes(), *catalogue);
+      app.scenes().LoadScene(EnumName(GameScene::Loading));
+    }
     code = options.headless ? RunHeadless(app, options) : RunWindowed(app, options);
   }
   PlayerPrefs::SetStore(nullptr);
