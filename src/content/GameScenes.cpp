@@ -1,12 +1,19 @@
 #include "content/GameScenes.h"
 
 #include "content/ScreenFaderPrefab.h"
-#include "content/UiBuild.h"
 #include "data/DataGroup.h"
+#include "data/GameCatalogue.h"
 #include "data/UserDataHandler.h"
+#include "dialogs/DialogPrefabs.h"
+#include "dialogs/DialogSkin.h"
+#include "dialogs/UiParts.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "flow/FirstSceneController.h"
 #include "flow/GameScene.h"
 #include "flow/LoadingScene.h"
 #include "flow/LoadingUI.h"
@@ -16,8 +23,11 @@ namespace Tavrin::Plumeward {
 namespace {
 
 using namespace Engine;
+using Panekit::DialogSkin;
+using Panekit::SkinColor;
+namespace UiParts = Panekit::UiParts;
 
-constexpr Color kInk = Color::Hex(0x16213A);
+constexpr Color kNight = Color::Hex(0x16213A);
 constexpr Color kCream = Color::Hex(0xFFF4DC);
 constexpr Color kGold = Color::Hex(0xFFC83D);
 
@@ -30,18 +40,34 @@ void MainCamera(Color background) {
   cam->backgroundColor = background;
 }
 
+UiParts::LabelStyle TitleStyle() {
+  UiParts::LabelStyle style;
+  style.fontSize = 120;
+  style.color = kGold;
+  style.bold = true;
+  style.outline = Color::Hex(0x0B1220, 0.8f);
+  return style;
+}
+
+UiParts::LabelStyle PlainStyle(int size) {
+  UiParts::LabelStyle style;
+  style.fontSize = size;
+  style.color = kCream;
+  return style;
+}
+
 void BuildLoading() {
-  MainCamera(kInk);
-  RectTransform* root = Canvas::Create("Loading Canvas")->rectTransform();
-  UiBuild::Panel("Backdrop", root, {0.5f, 0.5f}, {}, {1080, 1920}, kInk)->rectTransform()->Stretch();
-  UiBuild::Label("Title", root, {0.5f, 0.62f}, {}, {900, 200}, "PLUMEWARD", 120, kGold, FontStyle::Bold);
-  UiBuild::Label("Motto", root, {0.5f, 0.55f}, {}, {900, 80}, "merge, upgrade, hold the line", 40, kCream);
-  UiBuild::Panel("Bar Back", root, {0.5f, 0.3f}, {}, {720, 48}, Color::Hex(0x2C3A5C));
-  UiImage* bar = UiBuild::Panel("Bar", root, {0.5f, 0.3f}, {}, {700, 32}, kGold);
+  MainCamera(kNight);
+  Transform& root = Canvas::Create("Loading Canvas")->transform();
+  UiParts::Stretched(root, "Backdrop")->gameObject().AddComponent<UiImage>()->SetColor(kNight);
+  UiParts::Label(root, "Title", "PLUMEWARD", TitleStyle(), {960, 200}, {0, 230});
+  UiParts::Label(root, "Motto", "merge, upgrade, hold the line", PlainStyle(40), {900, 80}, {0, 96});
+  UiParts::Image(root, "Bar Back", DialogSkin::Groove({720, 56}), {720, 56}, {0, -384});
+  UiImage* bar = UiParts::Image(root, "Bar", DialogSkin::BarFill(SkinColor::Yellow, {700, 40}), {700, 40}, {0, -384});
   bar->type = ImageType::Filled;
   bar->fillMethod = FillMethod::Horizontal;
   bar->SetFillAmount(0);
-  Text* progress = UiBuild::Label("Progress", root, {0.5f, 0.25f}, {}, {720, 70}, "Loading...0%", 40, kCream);
+  Text* progress = UiParts::Label(root, "Progress", "Loading...0%", PlainStyle(40), {720, 70}, {0, -480});
 
   SceneObject* driver = SceneObject::Create("Loading");
   auto* ui = driver->AddComponent<LoadingUI>();
@@ -62,17 +88,20 @@ void BuildDataTransfer(GameCatalogue& catalogue) {
   managers->AddComponent<UserDataHandler>();
   managers->AddComponent<DataGroup>()->SetAssets(catalogue);
   ScreenFaderPrefab().Instantiate();
+  Panekit::CreateDialogRegistry(&catalogue.dialogs);
 }
 
 void BuildMenu() {
   MainCamera(Color::Hex(0x24456B));
-  RectTransform* root = Canvas::Create("Menu Canvas")->rectTransform();
-  UiBuild::Label("Title", root, {0.5f, 0.7f}, {}, {900, 200}, "PLUMEWARD", 120, kGold, FontStyle::Bold);
+  Transform& root = Canvas::Create("Menu Canvas")->transform();
+  UiParts::Label(root, "Title", "PLUMEWARD", TitleStyle(), {960, 200}, {0, 380});
+  SceneObject::Create("First Scene")->AddComponent<FirstSceneController>();
 }
 
 }  // namespace
 
 void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue) {
+  Panekit::RegisterGenericDialogTemplates();
   scenes.Register(EnumName(GameScene::Loading), BuildLoading);
   scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue] { BuildDataTransfer(catalogue); });
   scenes.Register(EnumName(GameScene::Menu), BuildMenu);
