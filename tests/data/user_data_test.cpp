@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -312,26 +313,7 @@ TEST_F(UserDataTest, LaterRunWithoutStoredTextKeepsTheDefaults) {
   EXPECT_EQ(Pref::GameData(), RecordText(*data));
 }
 
-class TempDir {
- public:
-  TempDir() {
-    static int counter = 0;
-    std::random_device entropy;
-    m_path = fs::temp_directory_path() /
-             ("plumeward-userdata-" + std::to_string(entropy()) + "-" + std::to_string(++counter));
-    fs::create_directories(m_path);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string File(const char* name) const { return (m_path / name).string(); }
-
- private:
-  fs::path m_path;
-};
+using Testing::TempDir;
 
 TEST_F(UserDataTest, ASqliteFileReopenedGivesTheSecondStartTheFirstStartsRecord) {
   TempDir dir;

@@ -17,40 +17,15 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
+#include "support/TempDir.h"
+
 namespace Tavrin::Engine {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-class TempDir {
- public:
-  TempDir() {
-    static int counter = 0;
-    std::random_device entropy;
-    m_path = fs::temp_directory_path() /
-             ("plumeward-prefs-" + std::to_string(entropy()) + "-" + std::to_string(++counter));
-    fs::create_directories(m_path);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const fs::path& Path() const { return m_path; }
-  std::string File(const char* name) const { return (m_path / name).string(); }
-
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(m_path)) names.insert(entry.path().filename());
-    return names;
-  }
-
- private:
-  fs::path m_path;
-};
+using Testing::TempDir;
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
