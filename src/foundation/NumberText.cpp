@@ -63,7 +63,7 @@ void RoundToDigits(Decimal& d, int keep) {
     if (up) {
       while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
       if (d.digits.empty()) {
-        d.digits = "1";
+        d.digits.push_back('1');  // all nines rounded up: 99.9 -> 100
         ++d.scale;
       } else {
         ++d.digits.back();

@@ -603,11 +603,11 @@ TEST_F(PhysicsTest, BadValuesAreRefusedWithAnError) {
   LogCapture log;
   auto* circle = Object("o", {0, 0})->AddComponent<CircleCollider2D>(-2.0f);
   EXPECT_EQ(circle->radius(), 0);
-  EXPECT_TRUE(log.Contains("CircleCollider2D: radius -2.000000 is not a length; using 0"));
+  EXPECT_TRUE(log.Contains("CircleCollider2D: radius -2 is not a length; using 0"));
   auto* rb = circle->gameObject().AddComponent<Rigidbody2D>();
   rb->SetMass(0);
   EXPECT_EQ(rb->mass(), 1);
-  EXPECT_TRUE(log.Contains("Rigidbody2D on 'o': mass 0.000000 is not positive; keeping 1.000000"));
+  EXPECT_TRUE(log.Contains("Rigidbody2D on 'o': mass 0 is not positive; keeping 1"));
   Circle("lost", {5, 0}, 1, 40);
   EXPECT_TRUE(log.Contains("Physics2D: 'lost' is on layer 40, outside 0..31: its CircleCollider2D meets nothing"));
   EXPECT_FALSE(Physics2D::Raycast({5, 0}, {0, 0}, 0, LayerMask::Everything()));

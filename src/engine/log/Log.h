@@ -2,6 +2,7 @@
 // The engine log: information, warning and error lines delivered to sinks.
 // Formatting is skipped when no sink wants a line's level, so hot paths that log
 // at information level cost nothing in a game that does not listen.
+#include <charconv>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,16 @@ class Log {
   static void Append(std::string& out, const std::string& s) { out.append(s); }
   static void Append(std::string& out, char c) { out.push_back(c); }
   template <class N>
-    requires std::is_arithmetic_v<N>
+    requires std::is_integral_v<N>
   static void Append(std::string& out, N n) { out.append(std::to_string(n)); }
+  // The shortest text that reads back as the same value: 0.5, not 0.500000.
+  template <class N>
+    requires std::is_floating_point_v<N>
+  static void Append(std::string& out, N n) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, res.ptr);
+  }
 };
 
 // Collects lines while alive; tests assert on the exact texts.
