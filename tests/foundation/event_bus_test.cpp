@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "flow/GameState.h"
 #include "foundation/ActionIds.h"
 #include "foundation/ActionManagerExtension.h"
@@ -203,3 +204,33 @@ TEST_F(SingletonTest, KeepFlagMarksTheRootAndSceneBoundOnesGoWithTheScene) {
 
 }  // namespace
 }  // namespace Tavrin::ActionEventDispatcher
+
+namespace Tavrin::Engine {
+namespace {
+
+class PayloadTest : public Testing::EngineTest {};
+
+TEST_F(PayloadTest, CarriesNothingAnIntegerAnObjectHandleOrLongLivedData) {
+  EXPECT_TRUE(Payload{}.IsEmpty());
+  EXPECT_EQ(Payload(7).AsInt(), 7);
+  EXPECT_EQ(Payload{}.AsInt(-1), -1);
+
+  auto* listener = SceneObject::Create("l")->AddComponent<ActionEventDispatcher::Listener>();
+  Payload object(listener);
+  EXPECT_EQ(object.AsObject<ActionEventDispatcher::Listener>(), listener);
+  EXPECT_EQ(object.AsObject<Camera>(), nullptr) << "another type reads as nothing";
+  Destroy(&listener->gameObject());
+  Step();
+  EXPECT_EQ(object.AsObject<ActionEventDispatcher::Listener>(), nullptr) << "a destroyed object reads as nothing";
+
+  struct Template {
+    int waves = 3;
+  } level;
+  Payload data = Payload::Data(&level);
+  ASSERT_NE(data.AsData<Template>(), nullptr);
+  EXPECT_EQ(data.AsData<Template>()->waves, 3);
+  EXPECT_EQ(data.AsData<int>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Tavrin::Engine
