@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/log/Log.h"
 #include "support/EngineFixture.h"
 
 namespace Tavrin::Engine {
@@ -88,7 +89,9 @@ TEST_F(RoutineTest, StoppedOneByOneAllAtOnceAndByDeactivation) {
   Step(3);
   EXPECT_EQ(host->marks.size(), 6u) << "deactivation ended the routine for good";
   host->gameObject().SetActive(false);
+  LogCapture log(LogLevel::Warning);
   EXPECT_FALSE(host->StartRoutine(host->Frames())) << "an inactive object runs no routines";
+  EXPECT_TRUE(log.Contains("Timed routine not started: 'host' is inactive"));
 }
 
 TEST_F(RoutineTest, DestroyedOwnerEndsItsRoutines) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 
 namespace Tavrin::Engine {
 
@@ -14,7 +15,10 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (!m_owner->activeInHierarchy()) return {};  // an inactive object cannot run routines
+  if (!m_owner->activeInHierarchy()) {
+    Log::Warning("Timed routine not started: '", m_owner->name(), "' is inactive");
+    return {};
+  }
   return Application::Current().routines().Start(*this, std::move(routine));
 }
 
