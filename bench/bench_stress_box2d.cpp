@@ -10,10 +10,10 @@
 //     the enemy created first;
 //   - the shield sees an enemy when their shapes overlap after the step.
 //
-// Usage: bench_stress_box2d [--enemies=dynamic|kinematic|static]  (static by default)
+// Usage: bench_stress_box2d [--bodies=dynamic|kinematic|static] [--enemies=N] [--shooters=N] [--pool=N]
+//   (the defaults of bench_stress_engine)
 #include <box2d/box2d.h>
 
-#include <array>
 #include <vector>
 
 #include "StressWorkload.h"
@@ -94,13 +94,16 @@ class ShieldQuery : public b2QueryCallback {
 
 class Box2dStress {
  public:
-  explicit Box2dStress(EnemyBodies bodies) : m_bodies(bodies), m_world(b2Vec2(0, 0)) {
-    m_enemies.resize(kEnemies);
-    m_touching.resize(kEnemies);
-    for (int i = 0; i < kEnemies; ++i) CreateEnemy(i);
+  explicit Box2dStress(const Options& options)
+      : m_bodies(options.bodies), m_shooters(options.shooters), m_world(b2Vec2(0, 0)) {
+    auto enemies = static_cast<size_t>(options.enemies);
+    m_enemies.resize(enemies);
+    m_touching.resize(enemies);
+    for (int i = 0; i < options.enemies; ++i) CreateEnemy(i);
     CreateShield();
-    m_free.reserve(kBulletPool);
-    for (int i = kBulletPool - 1; i >= 0; --i) m_free.push_back(i);  // bullet 0 goes first
+    m_bullets.resize(static_cast<size_t>(options.bulletPool));
+    m_free.reserve(m_bullets.size());
+    for (int i = options.bulletPool - 1; i >= 0; --i) m_free.push_back(i);  // bullet 0 goes first
   }
 
   void Step(int step) {
@@ -179,8 +182,8 @@ class Box2dStress {
 
   void MoveBullets() {
     const b2BroadPhase& broadPhase = m_world.GetContactManager().m_broadPhase;
-    for (int i = 0; i < kBulletPool; ++i) {
-      Bullet& b = m_bullets[static_cast<size_t>(i)];
+    for (size_t i = 0; i < m_bullets.size(); ++i) {
+      Bullet& b = m_bullets[i];
       if (!b.active) continue;
       b2Vec2 from = b.position;
       b.position.x += kBulletStep;
@@ -196,18 +199,18 @@ class Box2dStress {
           e.hitPoints = kEnemyHitPoints;
           Respawn(e);
         }
-        Return(i);
+        Return(static_cast<int>(i));
       } else if (b.position.x > kBulletEndX) {
-        Return(i);
+        Return(static_cast<int>(i));
       }
     }
   }
 
   void Fire() {
-    for (int s = 0; s < kShooters && !m_free.empty(); ++s) {
+    for (int s = 0; s < m_shooters && !m_free.empty(); ++s) {
       int i = m_free.back();
       m_free.pop_back();
-      m_bullets[static_cast<size_t>(i)] = {b2Vec2(0, static_cast<float>(s)), true};
+      m_bullets[static_cast<size_t>(i)] = {b2Vec2(0, ShooterLaneY(s)), true};
     }
   }
 
@@ -232,12 +235,13 @@ class Box2dStress {
   }
 
   EnemyBodies m_bodies;
+  int m_shooters;
   b2World m_world;
   std::vector<Enemy> m_enemies;
   std::vector<char> m_touching;
   b2Fixture* m_shield = nullptr;
   b2AABB m_shieldBox{};
-  std::array<Bullet, kBulletPool> m_bullets{};
+  std::vector<Bullet> m_bullets;
   std::vector<int> m_free;
   int m_respawns = 0;
   Counts m_counts;
@@ -248,15 +252,11 @@ class Box2dStress {
 
 int main(int argc, char** argv) {
   using namespace Tavrin::Bench::Stress;
-  EnemyBodies bodies = EnemyBodies::Static;
-  if (!ParseEnemyBodies(argc, argv, bodies)) return 2;
-  Box2dStress stress(bodies);
+  Options options;
+  if (!ParseOptions(argc, argv, options)) return 2;
+  Box2dStress stress(options);
   StepMeter meter;
-  for (int step = 0; step < kSteps; ++step) {
-    meter.BeforeStep(step);
-    stress.Step(step);
-    meter.AfterStep(step);
-  }
-  PrintReport("bench_stress_box2d", bodies, stress.counts(), meter);
+  meter.Run([&](int step) { stress.Step(step); });
+  PrintReport("bench_stress_box2d", options, stress.counts(), meter);
   return 0;
 }

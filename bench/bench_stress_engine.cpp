@@ -4,7 +4,8 @@
 // driven through Application::Tick at the fixed step. bench_stress_box2d runs
 // the same workload straight on Box2D and must print the same counts.
 //
-// Usage: bench_stress_engine [--enemies=dynamic|kinematic|static]  (static by default)
+// Usage: bench_stress_engine [--bodies=dynamic|kinematic|static] [--enemies=N] [--shooters=N] [--pool=N]
+//   (static bodies, 200 enemies, 12 shooters and a pool of 512 by default)
 //   static: enemies carry no Rigidbody2D and walk by their transform;
 //   kinematic, dynamic: a Rigidbody2D of that type walks them by its velocity.
 #include <memory>
@@ -99,15 +100,15 @@ class StressBullet : public Component {
 // Bullets borrowed by activation and returned by deactivation.
 class BulletPool {
  public:
-  explicit BulletPool(Tally& tally) {
-    m_free.reserve(kBulletPool);
-    for (int i = 0; i < kBulletPool; ++i) {
+  BulletPool(Tally& tally, int size) {
+    m_free.reserve(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i) {
       SceneObject* o = SceneObject::Create("Bullet");
       o->AddComponent<StressBullet>(*this, tally, i);
       o->SetActive(false);
       m_bullets.push_back(o);
     }
-    for (int i = kBulletPool - 1; i >= 0; --i) m_free.push_back(i);  // bullet 0 goes first
+    for (int i = size - 1; i >= 0; --i) m_free.push_back(i);  // bullet 0 goes first
   }
 
   bool Spawn(Vec2 at) {
@@ -146,25 +147,27 @@ void StressBullet::FixedUpdate() {
 
 class StressGuns : public Component {
  public:
-  explicit StressGuns(BulletPool& pool) : m_pool(pool) {}
+  StressGuns(BulletPool& pool, int shooters) : m_pool(pool), m_shooters(shooters) {}
   void FixedUpdate() override {
     if (FiresOnStep(m_step++))
-      for (int s = 0; s < kShooters && m_pool.Spawn({0, static_cast<float>(s)}); ++s) {
+      for (int s = 0; s < m_shooters && m_pool.Spawn({0, ShooterLaneY(s)}); ++s) {
       }
   }
 
  private:
   BulletPool& m_pool;
+  int m_shooters;
   int m_step = 0;
 };
 
 // FixedUpdate runs in creation order, which sets the order within a step:
 // enemies respawn and walk, bullets sweep, guns fire.
-void BuildScene(EnemyBodies bodies, Tally& tally, std::unique_ptr<BulletPool>& pool) {
+void BuildScene(const Options& options, Tally& tally, std::unique_ptr<BulletPool>& pool) {
+  EnemyBodies bodies = options.bodies;
   LayerMask::SetLayerName(kEnemyLayer, "Enemy");
   LayerMask::SetLayerName(kShieldLayer, "Shield");
   Physics2D::IgnoreLayerCollision(kEnemyLayer, kEnemyLayer);
-  for (int i = 0; i < kEnemies; ++i) {
+  for (int i = 0; i < options.enemies; ++i) {
     SceneObject* o = SceneObject::Create("Enemy");
     o->SetTag("Enemy");
     o->SetLayer(kEnemyLayer);
@@ -176,8 +179,8 @@ void BuildScene(EnemyBodies bodies, Tally& tally, std::unique_ptr<BulletPool>& p
       o->AddComponent<Rigidbody2D>(type)->SetVelocity({-kEnemySpeed, 0});
     }
   }
-  pool = std::make_unique<BulletPool>(tally);
-  SceneObject::Create("Guns")->AddComponent<StressGuns>(*pool);
+  pool = std::make_unique<BulletPool>(tally, options.bulletPool);
+  SceneObject::Create("Guns")->AddComponent<StressGuns>(*pool, options.shooters);
   SceneObject* shield = SceneObject::Create("Shield");
   shield->SetLayer(kShieldLayer);
   shield->transform().SetPosition({kShieldX, 0});
@@ -190,19 +193,15 @@ void BuildScene(EnemyBodies bodies, Tally& tally, std::unique_ptr<BulletPool>& p
 
 int main(int argc, char** argv) {
   using namespace Tavrin::Bench::Stress;
-  EnemyBodies bodies = EnemyBodies::Static;
-  if (!ParseEnemyBodies(argc, argv, bodies)) return 2;
+  Options options;
+  if (!ParseOptions(argc, argv, options)) return 2;
   Tavrin::Engine::Application app;
   Tavrin::Engine::Physics2D physics(app);
   Tally tally;
   std::unique_ptr<BulletPool> pool;
-  BuildScene(bodies, tally, pool);
+  BuildScene(options, tally, pool);
   StepMeter meter;
-  for (int step = 0; step < kSteps; ++step) {
-    meter.BeforeStep(step);
-    app.Tick(kStepSeconds);
-    meter.AfterStep(step);
-  }
-  PrintReport("bench_stress_engine", bodies, tally.counts, meter);
+  meter.Run([&](int) { app.Tick(kStepSeconds); });
+  PrintReport("bench_stress_engine", options, tally.counts, meter);
   return 0;
 }
