@@ -1,6 +1,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Tavrin::Engine {
 namespace {
@@ -9,16 +10,22 @@ struct SinkEntry {
   int id;
   LogLevel minLevel;
   Log::Sink sink;
+  bool removed = false;
 };
 
+using SinkList = std::vector<std::shared_ptr<SinkEntry>>;
+
+// Copy on write: a line in delivery holds the list it started with, so sinks
+// added meanwhile wait for the next line and no entry in use is freed.
 struct SinkTable {
-  std::vector<SinkEntry> sinks;
+  std::shared_ptr<const SinkList> sinks = std::make_shared<const SinkList>();
   int nextId = 1;
   int lowest = 3;  // the lowest level any sink wants; 3 = none
 
-  void Recompute() {
+  void Publish(SinkList list) {
     lowest = 3;
-    for (const auto& s : sinks) lowest = std::min(lowest, static_cast<int>(s.minLevel));
+    for (const auto& s : list) lowest = std::min(lowest, static_cast<int>(s->minLevel));
+    sinks = std::make_shared<const SinkList>(std::move(list));
   }
 };
 
@@ -41,25 +48,29 @@ std::string_view LogLevelName(LogLevel level) {
 int Log::AddSink(LogLevel minLevel, Sink sink) {
   auto& t = Table();
   int id = t.nextId++;
-  t.sinks.push_back({id, minLevel, std::move(sink)});
-  t.Recompute();
+  SinkList list = *t.sinks;
+  list.push_back(std::make_shared<SinkEntry>(SinkEntry{id, minLevel, std::move(sink)}));
+  t.Publish(std::move(list));
   return id;
 }
 
 void Log::RemoveSink(int id) {
   auto& t = Table();
-  std::erase_if(t.sinks, [id](const SinkEntry& s) { return s.id == id; });
-  t.Recompute();
+  SinkList list = *t.sinks;
+  std::erase_if(list, [id](const std::shared_ptr<SinkEntry>& s) {
+    if (s->id != id) return false;
+    s->removed = true;  // a delivery under way skips it from now on
+    return true;
+  });
+  t.Publish(std::move(list));
 }
 
 bool Log::Wants(LogLevel level) { return static_cast<int>(level) >= Table().lowest; }
 
 void Log::Write(LogLevel level, const std::string& line) {
-  // A sink may add or remove sinks; deliver to the ones present at the start.
-  auto& t = Table();
-  for (size_t i = 0; i < t.sinks.size(); ++i) {
-    if (level >= t.sinks[i].minLevel) t.sinks[i].sink(level, line);
-  }
+  const std::shared_ptr<const SinkList> snapshot = Table().sinks;
+  for (const auto& s : *snapshot)
+    if (!s->removed && level >= s->minLevel) s->sink(level, line);
 }
 
 LogCapture::LogCapture(LogLevel minLevel)

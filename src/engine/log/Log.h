@@ -19,6 +19,9 @@ class Log {
   using Sink = std::function<void(LogLevel, const std::string&)>;
 
   // Returns an id for RemoveSink. Sinks receive every line at or above minLevel.
+  // A sink may add and remove sinks, itself included, while it hears a line:
+  // the line goes to the sinks present when it was written, less any removed
+  // since; a removed sink is never called again.
   static int AddSink(LogLevel minLevel, Sink sink);
   static void RemoveSink(int id);
   static bool Wants(LogLevel level);
