@@ -1,28 +1,16 @@
 #include "engine/fsm/StateMachineService.h"
 
-#include <cassert>
-
 #include "engine/fsm/StateMachine.h"
 
 namespace Tavrin::Engine {
-namespace {
-StateMachineService* g_service = nullptr;
-}
 
-StateMachineService::StateMachineService(Application& app) : m_app(app) {
-  assert(!g_service && "one StateMachineService at a time");
-  g_service = this;
-  m_app.AddService(*this);
-}
+StateMachineService::StateMachineService(Application& app) : SingleService(app, "StateMachineService") {}
 
 StateMachineService::~StateMachineService() {
+  Retire();
   for (StateMachineBase* m : m_machines)
     if (m) m->m_service = nullptr;
-  m_app.RemoveService(*this);
-  g_service = nullptr;
 }
-
-StateMachineService* StateMachineService::Current() { return g_service; }
 
 void StateMachineService::Add(StateMachineBase& machine) {
   m_machines.push_back(&machine);

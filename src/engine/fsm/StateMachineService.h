@@ -1,26 +1,21 @@
 #pragma once
 // Runs the handlers of every state machine at their places in the frame:
 // fixed-update handlers after FixedUpdate in each fixed step, update handlers
-// after Update. One service exists at a time; it registers with the
-// application it is given and must be destroyed before it.
+// after Update. One is in use at a time (SingleService.h); it registers with
+// the application it is given and must be destroyed before it.
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/SingleService.h"
 
 namespace Tavrin::Engine {
 
 class StateMachineBase;
 
-class StateMachineService final : public FrameService {
+class StateMachineService final : public SingleService<StateMachineService> {
  public:
   explicit StateMachineService(Application& app);
   ~StateMachineService() override;
-  StateMachineService(const StateMachineService&) = delete;
-  StateMachineService& operator=(const StateMachineService&) = delete;
-
-  static StateMachineService* Current();
-
   void OnFixedStepLate() override;
   void OnUpdateLate() override;
 
@@ -31,7 +26,6 @@ class StateMachineService final : public FrameService {
   template <class Run>
   void ForEachLive(Run run);
 
-  Application& m_app;
   std::vector<StateMachineBase*> m_machines;  // in creation order; null holes until compaction
   size_t m_holes = 0;
   int m_iterating = 0;

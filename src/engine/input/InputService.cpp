@@ -1,21 +1,10 @@
 #include "engine/input/InputService.h"
 
 namespace Tavrin::Engine {
-namespace {
-InputService* g_current = nullptr;
-}
+InputService::InputService(Application& app, InputBackend& backend)
+    : SingleService(app, "InputService"), m_backend(backend) {}
 
-InputService::InputService(Application& app, InputBackend& backend) : m_app(app), m_backend(backend) {
-  m_app.AddService(*this);
-  g_current = this;
-}
-
-InputService::~InputService() {
-  m_app.RemoveService(*this);
-  if (g_current == this) g_current = nullptr;
-}
-
-InputService* InputService::Current() { return g_current; }
+InputService::~InputService() { Retire(); }
 
 void InputService::OnInput() {
   m_down = m_up = false;

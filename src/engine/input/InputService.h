@@ -4,23 +4,18 @@
 #include <bitset>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/SingleService.h"
 #include "engine/input/InputBackend.h"
 
 namespace Tavrin::Engine {
 
-class InputService final : public FrameService {
+class InputService final : public SingleService<InputService> {
  public:
-  // Joins app's frames and becomes the one Input reads. The backend is not
-  // owned; both app and backend must outlive the service.
+  // Joins app's frames and becomes the one Input reads (one is in use at a
+  // time, SingleService.h). The backend is not owned; both app and backend
+  // must outlive the service.
   InputService(Application& app, InputBackend& backend);
   ~InputService() override;
-  InputService(const InputService&) = delete;
-  InputService& operator=(const InputService&) = delete;
-
-  // The service Input reads, or null.
-  static InputService* Current();
-
   void OnInput() override;
 
   // A press and a release inside one frame give both pointerDown and pointerUp;
@@ -34,7 +29,6 @@ class InputService final : public FrameService {
  private:
   void Apply(const InputEvent& event);
 
-  Application& m_app;
   InputBackend& m_backend;
   std::vector<InputEvent> m_events;  // reused each frame
   bool m_down = false, m_held = false, m_up = false;

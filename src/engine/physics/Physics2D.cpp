@@ -18,8 +18,6 @@
 namespace Tavrin::Engine {
 namespace {
 
-Physics2D* g_current = nullptr;
-
 ColliderState& StateOf(Collider2D& c) { return PhysicsAccess::State(c); }
 
 Vec3 AbsoluteScale(const Transform& t) {
@@ -58,22 +56,19 @@ class Physics2D::SolidFilter : public b2ContactFilter {
 };
 
 Physics2D::Physics2D(Application& app)
-    : m_app(app),
+    : SingleService(app, "Physics2D"),
       m_filter(std::make_unique<SolidFilter>(*this)),
       m_world(std::make_unique<b2World>(b2Vec2(0, 0))),
       m_tree(std::make_unique<ColliderTree>()),
       m_triggers(std::make_unique<TriggerContacts>(*this)) {
-  if (g_current) Log::Error("Physics2D: a second physics service replaces the first");
-  g_current = this;
   m_world->SetContactFilter(m_filter.get());
   m_collides.fill(~0u);
   m_colliders.reserve(1024);
   m_bodies.reserve(256);
-  m_app.AddService(*this);
 }
 
 Physics2D::~Physics2D() {
-  m_app.RemoveService(*this);
+  Retire();
   // The application's objects outlive the service: leave them out of a world
   // that is going, with nothing to call.
   m_triggers->Clear();
@@ -91,14 +86,12 @@ Physics2D::~Physics2D() {
     rb->m_index = -1;
     rb->m_colliders.clear();
   }
-  if (g_current == this) g_current = nullptr;
 }
 
-Physics2D* Physics2D::Current() { return g_current; }
-
 Physics2D* Physics2D::Require(const char* call) {
-  if (!g_current) Log::Error("Physics2D.", call, ": no physics service exists");
-  return g_current;
+  Physics2D* current = Current();
+  if (!current) Log::Error("Physics2D.", call, ": no physics service exists");
+  return current;
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {

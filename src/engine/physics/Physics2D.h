@@ -2,8 +2,8 @@
 // The 2D physics service, on Box2D 2.4. Whoever sets up the game (the app, a
 // test) creates one for its application, which it registers with, and destroys
 // it before the application. Components reach it through the static calls
-// below. One exists at a time; create it before the objects whose colliders and
-// bodies it should hold. Without one, a collider or body that becomes live, and
+// below. One is in use at a time (SingleService.h); create it before the objects
+// whose colliders and bodies it should hold. Without one, a collider or body that becomes live, and
 // every query, logs an error and does nothing; once it is gone, colliders and
 // bodies are simply out of the world.
 //
@@ -40,7 +40,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/SingleService.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -56,19 +56,13 @@ class ColliderTree;
 class Rigidbody2D;
 class TriggerContacts;
 
-class Physics2D final : public FrameService {
+class Physics2D final : public SingleService<Physics2D> {
  public:
   static constexpr int kVelocityIterations = 8;
   static constexpr int kPositionIterations = 3;
 
   explicit Physics2D(Application& app);
   ~Physics2D() override;
-  Physics2D(const Physics2D&) = delete;
-  Physics2D& operator=(const Physics2D&) = delete;
-
-  // The service, or null when none exists.
-  static Physics2D* Current();
-
   // The first collider on `mask` met by the ray from origin along direction
   // (normalised here) over distance, nearest first. A collider that contains the
   // origin is met at distance 0. A zero direction or a distance of 0 tests the
@@ -130,7 +124,6 @@ class Physics2D final : public FrameService {
   void ReadBackBodies();
   void RulesChanged();
 
-  Application& m_app;
   std::unique_ptr<SolidFilter> m_filter;
   std::unique_ptr<b2World> m_world;
   std::unique_ptr<ColliderTree> m_tree;

@@ -1,7 +1,6 @@
 #include "engine/tween/TweenService.h"
 
 #include <algorithm>
-#include <cassert>
 #include <climits>
 #include <cmath>
 
@@ -10,8 +9,6 @@
 
 namespace Tavrin::Engine {
 namespace {
-
-TweenService* g_service = nullptr;
 
 // Frame deltas are floats summed in doubles: 60 frames of 1/60 s may fall a
 // hair short of 1 s, which must still count as the end.
@@ -55,23 +52,15 @@ struct TweenService::Guard {
   }
 };
 
-TweenService::TweenService(Application& app) : m_app(app) {
-  assert(!g_service && "one TweenService at a time");
-  g_service = this;
-  m_app.AddService(*this);
-}
+TweenService::TweenService(Application& app) : SingleService(app, "TweenService") {}
 
-TweenService::~TweenService() {
-  m_app.RemoveService(*this);
-  g_service = nullptr;
-}
-
-TweenService* TweenService::Current() { return g_service; }
+TweenService::~TweenService() { Retire(); }
 
 TweenService::Node* TweenService::FindLive(const Tween& handle) {
-  if (!g_service || handle.m_generation == 0) return nullptr;
-  if (handle.m_index >= g_service->m_chunks.size() * kChunk) return nullptr;
-  Node& n = g_service->At(handle.m_index);
+  TweenService* service = Current();
+  if (!service || handle.m_generation == 0) return nullptr;
+  if (handle.m_index >= service->m_chunks.size() * kChunk) return nullptr;
+  Node& n = service->At(handle.m_index);
   return n.alive && n.generation == handle.m_generation ? &n : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Runs every tween in frame step 5 (FrameService::OnTweens). One service exists
-// at a time; it registers with the application it is given and must be
-// destroyed before it. Game code reaches it through Tweens.h and Tween.h.
+// Runs every tween in frame step 5 (FrameService::OnTweens). One is in use at a
+// time (SingleService.h); it registers with the application it is given and
+// must be destroyed before it. Game code reaches it through Tweens.h and Tween.h.
 //
 // Tweens live in a pool of fixed-address nodes that only grows: once the pool
 // has reached the game's peak, starting, running and ending tweens allocates
@@ -11,22 +11,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/SingleService.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenProperty.h"
 
 namespace Tavrin::Engine {
 
-class TweenService final : public FrameService {
+class TweenService final : public SingleService<TweenService> {
  public:
   explicit TweenService(Application& app);
   ~TweenService() override;
-  TweenService(const TweenService&) = delete;
-  TweenService& operator=(const TweenService&) = delete;
-
-  // The running service, or null.
-  static TweenService* Current();
-
   Tween CreateTween(TweenTarget target, const TweenProperty& property, const TweenFloats& to, float duration);
   Sequence CreateSequence();
 
@@ -113,7 +107,6 @@ class TweenService final : public FrameService {
   void MarkDead(Node& node);
 
   static constexpr uint32_t kChunk = 256;
-  Application& m_app;
   std::vector<std::unique_ptr<Node[]>> m_chunks;
   std::vector<uint32_t> m_free;
   // Top-level tweens in creation order. Killed ones stay until the compaction

@@ -13,8 +13,6 @@
 namespace Tavrin::Engine {
 namespace {
 
-EventSystem* g_current = nullptr;
-
 template <class T>
 const T* Live(const SceneObject& o) {
   const T* c = o.GetComponent<T>();
@@ -70,17 +68,9 @@ SceneObject* HitIn(RectTransform& rect, const RectPlacement& placement, Vec2 poi
 
 }  // namespace
 
-EventSystem::EventSystem(Application& app) : m_app(app) {
-  m_app.AddService(*this);
-  g_current = this;
-}
+EventSystem::EventSystem(Application& app) : SingleService(app, "EventSystem") {}
 
-EventSystem::~EventSystem() {
-  m_app.RemoveService(*this);
-  if (g_current == this) g_current = nullptr;
-}
-
-EventSystem* EventSystem::current() { return g_current; }
+EventSystem::~EventSystem() { Retire(); }
 
 void EventSystem::OnInput() {
   const InputService* input = InputService::Current();

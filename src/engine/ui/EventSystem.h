@@ -10,7 +10,7 @@
 // press without a click.
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/SingleService.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace Tavrin::Engine {
@@ -23,18 +23,14 @@ struct PointerState {
   bool up = false;
 };
 
-class EventSystem final : public FrameService {
+class EventSystem final : public SingleService<EventSystem> {
  public:
-  // Joins app's frames and becomes current. In frame step 1 it reads the input
+  // Joins app's frames and becomes current (one is in use at a time,
+  // SingleService.h). In frame step 1 it reads the input
   // service's pointer, so create it after the input service (the services of a
   // step run in the order they were added). `app` must outlive it.
   explicit EventSystem(Application& app);
   ~EventSystem() override;
-  EventSystem(const EventSystem&) = delete;
-  EventSystem& operator=(const EventSystem&) = delete;
-
-  static EventSystem* current();
-
   float dragThreshold = 10;  // pixels
 
   void OnInput() override;
@@ -55,7 +51,6 @@ class EventSystem final : public FrameService {
   void Drag();
   void Release(SceneObject* hit);
 
-  Application& m_app;
   PointerEventData m_data;
   std::vector<Ref<SceneObject>> m_hovered;  // the element under the pointer and its ancestors
   std::vector<Ref<SceneObject>> m_previousHovered;
