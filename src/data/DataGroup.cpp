@@ -68,11 +68,13 @@ void DataGroup::Initialize() {
     audio->SetMusicVolume(record->setting.musicVol);
     audio->SetSoundVolume(record->setting.soundVol);
   }
-  if (Pref::IsFirstTime() && record->coin <= 0) {
+  if (record->IsFirstTime() && record->coin <= 0) {
     const int grant = TestingMode() ? kTestingCoins : (gameConfig ? gameConfig->startingCoin : 0);
     record->coin = ClampToInt(static_cast<long long>(record->coin) + grant);
     AddFirstChest();
-    Pref::SetIsFirstTime(false);
+    // The flag only with the record that holds the grant, in one transaction.
+    record->SaveDataEndingFirstRun();
+    return;
   }
   record->SaveData();
 }

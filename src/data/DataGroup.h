@@ -4,7 +4,8 @@
 //
 // When first started it brings the player record into line with the assets
 // (one entry per level, gun, skill and quest), applies the saved volumes,
-// makes the first-run grant and writes the record (Initialize).
+// makes the first-run grant and writes the record (Initialize). The grant's
+// record and the cleared first-run flag are written in one transaction.
 //
 // Operations charge first, then change, then write the player record, then
 // call the success callback, then post their bus event. A shortage calls the

@@ -27,20 +27,23 @@ void UserDataHandler::Awake() {
 
 void UserDataHandler::LoadLocal() {
   if (Pref::IsFirstTime()) {
-    // A record without the first-run flag is replaced unread; keep it recoverable.
-    const std::string stored = Pref::GameData();
-    if (!stored.empty()) {
-      const std::string key = SecureStoredText(stored);
+    if (!Pref::HasGameData()) return Init();
+    if (Pref::HasIsFirstTime()) {
+      // The flag says first run over a stored record: replaced unread, so kept first.
+      const std::string stored = Pref::GameData();
+      const std::string key = SecureStored({stored, stored});
       if (!key.empty())
-        Log::Warning(kTag,
-                     "\"GameData\" found without \"IsFirstTime\": starting a first run; "
-                     "the old text is kept under \"",
+        Log::Warning(kTag, "\"GameData\" found with \"IsFirstTime\" set: starting a first run; the old text is kept under \"",
                      key, "\"");
+      return Init();
     }
-    Init();
-    return;
+    // No flag at all: the record is the player's, unless it cannot be read.
+    if (!LoadData()) return Init();
+    Log::Warning(kTag, "\"GameData\" found without \"IsFirstTime\": the stored record is read and the flag is set false");
+    m_endFirstRun = true;
+  } else {
+    LoadData();
   }
-  LoadData();
   WriteRecord();
   OnLocalLoaded.Invoke();
 }
@@ -49,38 +52,49 @@ void UserDataHandler::Init() {
   setting.musicVol = 0.55f;
   setting.soundVol = 1.0f;
   OnInit.Invoke();
-  WriteRecord();
 }
 
-void UserDataHandler::LoadData() {
+bool UserDataHandler::LoadData() {
+  if (const auto number = Pref::GameDataNumber()) {
+    const std::string key = SecureStored({*number, "integer " + std::to_string(*number)});
+    Log::Error(kTag, "cannot load \"GameData\" (GameData: expected a record text, found the integer ", *number,
+               "); the record keeps what it held",
+               key.empty() ? std::string() : "; the value is kept under \"" + key + "\"");
+    return false;
+  }
   const std::string stored = Pref::GameData();
-  if (stored.empty()) return;
+  if (stored.empty()) return false;
   std::string error;
   if (!Engine::Json::FromJsonText(stored, static_cast<UserDataFields&>(*this), &error, kGameData)) {
-    const std::string key = SecureStoredText(stored);
+    const std::string key = SecureStored({stored, stored});
     Log::Error(kTag, "cannot load \"GameData\" (", error, "); the record keeps what it held",
                key.empty() ? std::string() : "; the text is kept under \"" + key + "\"");
-    return;
+    return false;
   }
   OnDataLoaded.Invoke();
+  return true;
 }
 
 void UserDataHandler::SaveData() { WriteRecord(); }
 
-void UserDataHandler::WriteRecord() {
-  if (!m_unsecuredText.empty() && SecureStoredText(m_unsecuredText).empty()) return;
-  Pref::SetGameData(Engine::Json::ToJsonText(static_cast<const UserDataFields&>(*this)));
+void UserDataHandler::SaveDataEndingFirstRun() {
+  m_endFirstRun = true;
+  WriteRecord();
 }
 
-std::string UserDataHandler::SecureStoredText(const std::string& text) {
-  std::string key = Pref::BackUpGameData(text);
+void UserDataHandler::WriteRecord() {
+  if (m_unsecured && SecureStored(*m_unsecured).empty()) return;
+  const std::string text = Engine::Json::ToJsonText(static_cast<const UserDataFields&>(*this));
+  if (m_endFirstRun ? Pref::SetGameDataEndingFirstRun(text) : Pref::SetGameData(text)) m_endFirstRun = false;
+}
+
+std::string UserDataHandler::SecureStored(StoredGameData stored) {
+  std::string key = Pref::BackUpGameData(stored.value, stored.cause);
   if (key.empty()) {
-    m_unsecuredText = text;
-    Log::Error(kTag,
-               "cannot back up the stored \"GameData\" text; \"GameData\" is not "
-               "written until it is");
+    m_unsecured = std::move(stored);
+    Log::Error(kTag, "cannot back up the stored \"GameData\"; \"GameData\" is not written until it is");
   } else {
-    m_unsecuredText.clear();
+    m_unsecured.reset();
   }
   return key;
 }

@@ -6,13 +6,20 @@
 // LoadLocal() once (nothing here calls it). Getters and updaters never write the
 // store; whoever changed the record saves it.
 //
+// A first run writes nothing until the catalogue's grant, which stores the record
+// and the cleared "IsFirstTime" in one transaction (SaveDataEndingFirstRun): a
+// crash or a failed write at any moment leaves either no record and the flag
+// (a first run again) or both, never a cleared flag over a record without the grant.
+//
 // Ids are list indices. Getters return the entry in place, or null when the id is
 // outside the list; the pointer is valid until that list next changes.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "data/Pref.h"
 #include "data/UserDataRecords.h"
 #include "engine/core/Handler.h"
 #include "foundation/Singleton.h"
@@ -64,15 +71,26 @@ class UserDataHandler : public Singleton<UserDataHandler>, public UserDataFields
   void Awake() override;
 
   // First run (IsFirstTime): Init. Otherwise LoadData, write the record, OnLocalLoaded.
+  // A stored record without any "IsFirstTime" (a flag lost, a store restored by
+  // hand) is the player's: it is read as on a later run, with a warning, and the
+  // flag is cleared with the next write. Only when that record cannot be read is
+  // it a first run (the text is backed up by LoadData).
   void LoadLocal();
-  // First-run settings (music 0.55, sound 1.0), OnInit, write the record.
+  // First-run settings (music 0.55, sound 1.0), OnInit. Writes nothing: the
+  // catalogue's grant writes the first record.
   void Init();
-  // Applies the stored text over the record and fires OnDataLoaded. No text: nothing.
-  // A text that cannot be read leaves the record as it was, logs an error naming
-  // the path and reason, and is copied under a backup key first (Pref::BackUpGameData).
-  void LoadData();
+  // Applies the stored text over the record and fires OnDataLoaded; true when it
+  // did. No text: nothing. A "GameData" that cannot be read (a text that does not
+  // parse or does not fit, or an integer) leaves the record as it was, logs an
+  // error naming the path and reason, and is copied under a backup key first
+  // (Pref::BackUpGameData).
+  bool LoadData();
   // Writes the whole record to "GameData".
   void SaveData();
+  // Writes the whole record and clears "IsFirstTime", in one transaction.
+  void SaveDataEndingFirstRun();
+  // Pref::IsFirstTime as this run sees it: false once a clear waits for the next write.
+  bool IsFirstTime() const { return !m_endFirstRun && Pref::IsFirstTime(); }
 
   bool IsEnoughCoin(int coinChecking) const { return coin >= coinChecking; }
 
@@ -129,15 +147,22 @@ class UserDataHandler : public Singleton<UserDataHandler>, public UserDataFields
   void UpdateChest(int chestId, ChestUserData value);
 
  private:
+  struct StoredGameData {
+    StoredValue value;
+    std::string cause;
+  };
+
   // Every write of "GameData" goes through here, so an unread text is never lost.
   void WriteRecord();
-  // Copies a stored text under a backup key and returns that key; empty when the
-  // store refused, and the text is then held and retried before every write.
-  std::string SecureStoredText(const std::string& text);
+  // Copies what "GameData" held under a backup key and returns that key; empty when
+  // the store refused, and the value is then held and retried before every write.
+  std::string SecureStored(StoredGameData stored);
 
-  // A stored text that could not be read, or was about to be replaced unread, and
+  // A stored value that could not be read, or was about to be replaced unread, and
   // that the store refused to back up: "GameData" is not written while it is set.
-  std::string m_unsecuredText;
+  std::optional<StoredGameData> m_unsecured;
+  // "IsFirstTime" is cleared with the next successful write of the record.
+  bool m_endFirstRun = false;
 };
 
 }  // namespace Tavrin::Plumeward

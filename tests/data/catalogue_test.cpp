@@ -22,12 +22,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "foundation/ActionIds.h"
 #include "foundation/ActionManagerExtension.h"
 #include "foundation/InterfaceSlot.h"
 #include "support/EngineFixture.h"
+#include "support/FaultyStore.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -587,6 +589,67 @@ INSTANTIATE_TEST_SUITE_P(
         SavedLevel{INT_MAX, 5,
                    "[DataGroup] the saved level index 2147483647 lies outside the 5 levels; level 5 is used"},
         SavedLevel{-40, 0, "[DataGroup] the saved level index -40 lies outside the 5 levels; level 0 is used"}));
+
+// ---- the first-run grant when writes fail ----
+
+// The first run's process dies at the write numbered by the parameter; the next
+// run starts on what the store kept.
+class FirstRunKilledAtAWrite : public CatalogueTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstRunKilledAtAWrite, NeverLosesTheGrant) {
+  auto disk = std::make_shared<Engine::MemoryPreferenceStore>();
+  PlayerPrefs::SetStore(std::make_unique<Testing::FaultyStore>(disk, Testing::FaultyStore::DiesAt(GetParam())));
+  {
+    const LogCapture quiet(LogLevel::Error);
+    StartUp();
+  }
+  RestartApplication();
+  PlayerPrefs::SetStore(std::make_unique<Testing::FaultyStore>(disk));
+  StartUp();
+  EXPECT_EQ(record->coin, 300);
+  EXPECT_EQ(record->chests.size(), 1u);
+  EXPECT_EQ(StoredCoin(), 300);
+  EXPECT_FALSE(Pref::IsFirstTime());
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, FirstRunKilledAtAWrite, ::testing::Range(1, 5));
+
+TEST_F(CatalogueTest, AGrantWhoseWriteFailedIsWrittenWithTheFlagAtTheNextSave) {
+  auto disk = std::make_shared<Engine::MemoryPreferenceStore>();
+  auto owned = std::make_unique<Testing::FaultyStore>(disk, Testing::FaultyStore::Always());
+  Testing::FaultyStore* store = owned.get();
+  PlayerPrefs::SetStore(std::move(owned));
+  {
+    const LogCapture quiet(LogLevel::Error);
+    StartUp();
+  }
+  EXPECT_FALSE(disk->HasKey("GameData"));
+  EXPECT_FALSE(disk->HasKey("IsFirstTime"));
+
+  store->SetRule({});
+  data->BuyGun(0, guns.gunStats[0], nullptr, nullptr);
+  EXPECT_EQ(StoredCoin(), 290);
+  EXPECT_FALSE(Pref::IsFirstTime()) << "the flag went with the record that holds the grant";
+
+  RestartApplication();
+  PlayerPrefs::SetStore(std::make_unique<Testing::FaultyStore>(disk));
+  StartUp();
+  EXPECT_EQ(record->coin, 290) << "no second grant";
+  EXPECT_EQ(record->chests.size(), 1u);
+}
+
+TEST_F(CatalogueTest, APlayersRecordWithoutTheFlagGetsNoGrantEvenAtZeroCoins) {
+  Pref::SetGameData(R"({"coin":0,"curLevelId":2})");
+  {
+    const LogCapture quiet(LogLevel::Warning);
+    StartUp();
+  }
+  EXPECT_EQ(record->coin, 0);
+  EXPECT_EQ(record->curLevelId, 2);
+  EXPECT_TRUE(record->chests.empty());
+  EXPECT_FALSE(Pref::IsFirstTime());
+  EXPECT_EQ(StoredCoin(), 0);
+}
 
 // ---- start-up on a real store ----
 

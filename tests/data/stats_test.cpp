@@ -29,6 +29,7 @@ using Engine::LogCapture;
 using Engine::LogLevel;
 using Engine::PlayerPrefs;
 using Engine::SceneObject;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 GunStatSO MakeGun() {
@@ -561,6 +562,28 @@ TEST_F(StatsTest, ARefusedSavedTextKeepsTheValuesAndIsReportedOnce) {
     Engine::Destroy(&user->gameObject());
     Step();
   }
+}
+
+TEST_F(StatsTest, ARefusedSavedTextIsBackedUpOnceHoweverManyStartsRefuseIt) {
+  const auto start = [this](int coin, const char* stat) {
+    auto* user = CreateUser();
+    user->coin = coin;  // the record differs at every start
+    user->gunStats[0].stat = stat;
+    LogCapture log(LogLevel::Error);
+    GunStatSO gun = MakeGun();
+    gun.Load(0);
+    Engine::Destroy(&user->gameObject());
+    Step();
+    return log.Texts();
+  };
+  for (int run = 1; run <= 3; ++run)
+    EXPECT_THAT(start(run, R"({"damage":"ten"})"),
+                ElementsAre(HasSubstr("the player record is kept under \"GameData.backup.1\"")))
+        << "start " << run;
+  EXPECT_FALSE(PlayerPrefs::HasKey(Pref::BackupKey(2)));
+  EXPECT_THAT(start(4, R"({"damage":"eleven"})"),
+              ElementsAre(HasSubstr("the player record is kept under \"GameData.backup.2\"")))
+      << "another refused text is another fault";
 }
 
 TEST_F(StatsTest, CritChanceGrownPastOneStillLoads) {

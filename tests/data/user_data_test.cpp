@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/EngineFixture.h"
+#include "support/FaultyStore.h"
 #include "support/TempDir.h"
 
 namespace Tavrin::Plumeward {
@@ -278,15 +279,20 @@ TEST_F(UserDataTest, TheRecordSurvivesSceneLoadsAndASecondCopyDestroysItsOwnObje
   EXPECT_EQ(first->coin, 40);
 }
 
-TEST_F(UserDataTest, FirstRunInitialisesWithoutReadingAndWritesTheRecord) {
+TEST_F(UserDataTest, FirstRunInitialisesWithoutReadingOrWriting) {
   auto* data = CreateHandler();
   data->LoadLocal();
   EXPECT_FLOAT_EQ(data->setting.musicVol, 0.55f);
   EXPECT_FLOAT_EQ(data->setting.soundVol, 1.0f);
   EXPECT_THAT(events, ElementsAre("OnInit"));
-  EXPECT_EQ(Pref::GameData(), RecordText(*data));
+  EXPECT_FALSE(Pref::HasGameData()) << "the grant writes the first record, with the flag";
   EXPECT_TRUE(Pref::IsFirstTime()) << "only the catalogue's first-run grant clears it";
   EXPECT_FALSE(PlayerPrefs::HasKey(Pref::BackupKey(1)));
+
+  data->coin = 300;
+  data->SaveDataEndingFirstRun();
+  EXPECT_EQ(Pref::GameData(), RecordText(*data));
+  EXPECT_FALSE(Pref::IsFirstTime());
 }
 
 TEST_F(UserDataTest, LaterRunAppliesTheStoredTextRewritesItAndFiresBothEvents) {
@@ -498,45 +504,81 @@ TEST_F(UserDataTest, EachDifferentUnreadableTextGetsItsOwnBackupAndRepeatsAreNot
   EXPECT_THAT(events, ElementsAre("OnLocalLoaded"));
 }
 
-TEST_F(UserDataTest, ARecordWithoutTheFirstRunFlagIsBackedUpBeforeInitReplacesIt) {
+TEST_F(UserDataTest, ANewBackupGoesAfterTheLastOneNeverIntoAGap) {
+  // Backups of a store from before the backup counter.
+  PlayerPrefs::SetString(Pref::BackupKey(1), "old one");
+  PlayerPrefs::SetString(Pref::BackupKey(2), "old two");
+  auto* data = CreateHandler();
+  const LogCapture quiet(LogLevel::Error);
+  StoreLaterRun("{a");
+  data->LoadData();
+  EXPECT_EQ(PlayerPrefs::GetString(Pref::BackupKey(3)), "{a");
+
+  PlayerPrefs::DeleteKey(Pref::BackupKey(1));
+  Pref::SetGameData("{b");
+  data->LoadData();
+  EXPECT_EQ(PlayerPrefs::GetString(Pref::BackupKey(4)), "{b");
+  EXPECT_FALSE(PlayerPrefs::HasKey(Pref::BackupKey(1))) << "a gap is left alone";
+  EXPECT_EQ(PlayerPrefs::GetString(Pref::BackupKey(2)), "old two");
+}
+
+TEST_F(UserDataTest, ARecordWithoutAnyFirstRunFlagIsThePlayersAndClearsTheFlag) {
   const std::string old = R"({"coin":999,"curLevelId":4})";
   Pref::SetGameData(old);
   auto* data = CreateHandler();
   LogCapture warnings(LogLevel::Warning);
   data->LoadLocal();
+  EXPECT_EQ(data->coin, 999);
+  EXPECT_EQ(data->curLevelId, 4);
+  EXPECT_THAT(events, ElementsAre("OnDataLoaded", "OnLocalLoaded"));
+  EXPECT_THAT(warnings.Texts(),
+              ElementsAre("[UserDataHandler] \"GameData\" found without \"IsFirstTime\": the stored record is "
+                          "read and the flag is set false"));
+  EXPECT_TRUE(Pref::HasIsFirstTime());
+  EXPECT_FALSE(Pref::IsFirstTime());
+  EXPECT_FALSE(data->IsFirstTime());
+  EXPECT_EQ(Pref::GameData(), RecordText(*data));
+  EXPECT_FALSE(PlayerPrefs::HasKey(Pref::BackupKey(1)));
+}
+
+TEST_F(UserDataTest, AnUnreadableRecordWithoutTheFlagIsBackedUpAndAFirstRunBegins) {
+  Pref::SetGameData("{torn");
+  auto* data = CreateHandler();
+  LogCapture errors(LogLevel::Error);
+  data->LoadLocal();
+  EXPECT_THAT(events, ElementsAre("OnInit"));
+  EXPECT_TRUE(data->IsFirstTime());
+  EXPECT_EQ(PlayerPrefs::GetString(Pref::BackupKey(1)), "{torn");
+  EXPECT_TRUE(errors.ContainsSubstring("cannot load \"GameData\""));
+}
+
+TEST_F(UserDataTest, ARecordUnderASetFirstRunFlagIsBackedUpBeforeInitReplacesIt) {
+  const std::string old = R"({"coin":999,"curLevelId":4})";
+  Pref::SetGameData(old);
+  Pref::SetIsFirstTime(true);
+  auto* data = CreateHandler();
+  LogCapture warnings(LogLevel::Warning);
+  data->LoadLocal();
   EXPECT_EQ(data->coin, 0) << "taken for a first run: not read";
   EXPECT_THAT(events, ElementsAre("OnInit"));
-  EXPECT_EQ(Pref::GameData(), RecordText(*data));
   EXPECT_EQ(PlayerPrefs::GetString(Pref::BackupKey(1)), old);
   ASSERT_EQ(warnings.Lines().size(), 1u);
   EXPECT_THAT(warnings.Lines()[0].text, HasSubstr("\"GameData.backup.1\""));
 }
 
-// A store that refuses to write backup keys until told otherwise.
-class BackupRefusingStore final : public Engine::PreferenceStore {
- public:
-  explicit BackupRefusingStore(bool* refuse) : m_refuse(refuse) {}
-  bool HasKey(std::string_view key) override { return m_inner.HasKey(key); }
-  std::optional<int> GetInt(std::string_view key) override { return m_inner.GetInt(key); }
-  std::optional<std::string> GetString(std::string_view key) override {
-    return m_inner.GetString(key);
-  }
-  bool SetInt(std::string_view key, int value) override { return m_inner.SetInt(key, value); }
-  bool SetString(std::string_view key, std::string_view value) override {
-    if (*m_refuse && key.starts_with("GameData.backup")) return false;
-    return m_inner.SetString(key, value);
-  }
-  bool DeleteKey(std::string_view key) override { return m_inner.DeleteKey(key); }
-  std::string Describe() const override { return "refusing"; }
-
- private:
-  bool* m_refuse;
-  Engine::MemoryPreferenceStore m_inner;
-};
+// Refuses every write that names a backup key while *refuse holds.
+Testing::FaultyStore::Rule RefuseBackups(const bool* refuse) {
+  return [refuse](int, std::span<const Engine::PreferenceWrite> writes) {
+    for (const auto& write : writes)
+      if (*refuse && write.key.starts_with("GameData.backup")) return true;
+    return false;
+  };
+}
 
 TEST_F(UserDataTest, AnUnreadableTextThatCannotBeBackedUpIsNeverOverwritten) {
   bool refuse = true;
-  PlayerPrefs::SetStore(std::make_unique<BackupRefusingStore>(&refuse));
+  PlayerPrefs::SetStore(std::make_unique<Testing::FaultyStore>(std::make_shared<Engine::MemoryPreferenceStore>(),
+                                                                 RefuseBackups(&refuse)));
   StoreLaterRun("{broken");
   auto* data = CreateHandler();
   LogCapture errors(LogLevel::Error);
@@ -544,7 +586,7 @@ TEST_F(UserDataTest, AnUnreadableTextThatCannotBeBackedUpIsNeverOverwritten) {
   data->coin = 10;
   data->SaveData();
   EXPECT_EQ(Pref::GameData(), "{broken");
-  EXPECT_TRUE(errors.ContainsSubstring("cannot back up the stored \"GameData\" text"));
+  EXPECT_TRUE(errors.ContainsSubstring("cannot back up the stored \"GameData\""));
 
   refuse = false;
   data->SaveData();

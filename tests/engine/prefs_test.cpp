@@ -175,6 +175,18 @@ TEST_P(PreferenceStoreContract, DeleteKeyRemovesOnlyThatKey) {
   ExpectHolds(*m_store, "kept", std::string("yes"));
 }
 
+TEST_P(PreferenceStoreContract, AWriteOfSeveralKeysSetsThemAllAndTheLastValueOfARepeatedKey) {
+  ASSERT_TRUE(m_store->SetString("IsFirstTime", "was text"));
+  ASSERT_TRUE(m_store->Write({{"GameData", std::string_view(R"({"coin":300})")},
+                              {"IsFirstTime", 0},
+                              {"coin", 1},
+                              {"coin", 2}}));
+  ExpectHolds(*m_store, "GameData", std::string(R"({"coin":300})"));
+  ExpectHolds(*m_store, "IsFirstTime", 0);
+  ExpectHolds(*m_store, "coin", 2);
+  EXPECT_TRUE(m_store->Write(std::span<const PreferenceWrite>()));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Backends, PreferenceStoreContract,
     ::testing::Values(
@@ -235,6 +247,8 @@ TEST_F(SqliteFile, WriteThatCannotTakeTheLockFailsAndKeepsTheOldValue) {
        "preferences: cannot write 'coin' in " + m_path + ": database is locked"},
       {"DeleteKey", [](PreferenceStore& s) { return s.DeleteKey("coin"); },
        "preferences: cannot delete 'coin' in " + m_path + ": database is locked"},
+      {"WriteOfTwoKeys", [](PreferenceStore& s) { return s.Write({{"IsFirstTime", 0}, {"coin", 2}}); },
+       "preferences: cannot write 'IsFirstTime', 'coin' in " + m_path + ": database is locked"},
   };
   RawDatabase other(m_path);
   other.Exec("BEGIN IMMEDIATE");
@@ -244,6 +258,7 @@ TEST_F(SqliteFile, WriteThatCannotTakeTheLockFailsAndKeepsTheOldValue) {
     EXPECT_FALSE(write.run(*store));
     EXPECT_EQ(log.Texts(), std::vector<std::string>{write.line});
     ExpectHolds(*store, "coin", 1);
+    ExpectAbsent(*store, "IsFirstTime");
   }
   other.Exec("ROLLBACK");
   EXPECT_TRUE(store->SetInt("coin", 3));

@@ -42,12 +42,14 @@ int Stat::ClampLevel(int level, int lo, int hi) {
   return level;
 }
 
-void Stat::ReportRefusedText(const std::string& statName, const std::string& error) {
+void Stat::ReportRefusedText(const std::string& statName, const std::string& where, const std::string& text,
+                             const std::string& error) {
   // The refused text is still in the player record, but the next save of this
   // record replaces it: keep a copy of the whole record first.
   std::string kept;
   if (auto* user = UserDataHandler::Ins())
-    kept = Pref::BackUpGameData(Engine::Json::ToJsonText(static_cast<const UserDataFields&>(*user)));
+    kept = Pref::BackUpGameData(Engine::Json::ToJsonText(static_cast<const UserDataFields&>(*user)),
+                                where + '\n' + text);
   Engine::Log::Error("[Stat] cannot load the saved stat of \"", statName, "\": ", error,
                      "; the record keeps the values it had",
                      kept.empty() ? std::string() : "; the player record is kept under \"" + kept + "\"");

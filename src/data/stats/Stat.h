@@ -52,7 +52,8 @@ class Stat {
   // Reads a saved text (found at `where` in the player record, e.g.
   // "gunStats[2].stat") over `record`. A text that does not parse or whose values
   // break the record's CheckState leaves the record as it was; it is reported once
-  // and the player record is backed up before anything can save over it.
+  // a run, and the player record is backed up before anything can save over it,
+  // once for that text at that place however many starts refuse it again.
   template <class T>
   static void ReadSavedText(T& record, const std::string& text, const std::string& where) {
     if (text.empty() || text == record.m_refusedText) return;
@@ -70,7 +71,7 @@ class Stat {
       error = check.Report();
     }
     record.m_refusedText = text;
-    ReportRefusedText(record.id, error);
+    ReportRefusedText(record.id, where, text, error);
   }
 
   // value + step × times, held at the int range so extreme saved values stay defined.
@@ -79,7 +80,8 @@ class Stat {
   static int ClampLevel(int level, int lo, int hi);
 
  private:
-  static void ReportRefusedText(const std::string& statName, const std::string& error);
+  static void ReportRefusedText(const std::string& statName, const std::string& where, const std::string& text,
+                                const std::string& error);
 
   // The saved text last refused, so a record loaded again and again reports it once.
   std::string m_refusedText;

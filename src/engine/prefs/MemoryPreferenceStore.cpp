@@ -20,13 +20,13 @@ std::optional<std::string> MemoryPreferenceStore::GetString(std::string_view key
   return std::nullopt;
 }
 
-bool MemoryPreferenceStore::SetInt(std::string_view key, int value) {
-  m_values.insert_or_assign(std::string(key), value);
-  return true;
-}
-
-bool MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
-  m_values.insert_or_assign(std::string(key), std::string(value));
+bool MemoryPreferenceStore::Write(std::span<const PreferenceWrite> writes) {
+  for (const auto& [key, value] : writes) {
+    if (const int* number = std::get_if<int>(&value))
+      m_values.insert_or_assign(std::string(key), *number);
+    else
+      m_values.insert_or_assign(std::string(key), std::string(std::get<std::string_view>(value)));
+  }
   return true;
 }
 

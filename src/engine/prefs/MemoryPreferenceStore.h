@@ -13,8 +13,8 @@ class MemoryPreferenceStore final : public PreferenceStore {
   bool HasKey(std::string_view key) override;
   std::optional<int> GetInt(std::string_view key) override;
   std::optional<std::string> GetString(std::string_view key) override;
-  bool SetInt(std::string_view key, int value) override;
-  bool SetString(std::string_view key, std::string_view value) override;
+  using PreferenceStore::Write;
+  bool Write(std::span<const PreferenceWrite> writes) override;
   bool DeleteKey(std::string_view key) override;
   std::string Describe() const override;
 

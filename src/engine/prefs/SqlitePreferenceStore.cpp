@@ -105,9 +105,40 @@ bool Execute(sqlite3* db, const char* sql, std::string* reason) {
   return false;
 }
 
+// SQLite's own threshold; its default hook ignores a failed checkpoint.
+constexpr int kCheckpointPages = 1000;
+
+int CheckpointAfterCommit(void*, sqlite3* db, const char* schema, int pages) {
+  if (pages < kCheckpointPages) return SQLITE_OK;
+  const int rc = sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  // Busy: another connection is checkpointing already.
+  if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+    Log::Error("preferences: cannot checkpoint ", sqlite3_db_filename(db, schema), ": ",
+               sqlite3_errmsg(db), "; the saved values stay in its write-ahead log");
+  // An error here would report the write as failed, and it is committed.
+  return SQLITE_OK;
+}
+
+// "'coin'", or "'GameData', 'IsFirstTime'".
+std::string KeyList(std::span<const PreferenceWrite> writes) {
+  std::string list;
+  for (const auto& write : writes) {
+    if (!list.empty()) list += ", ";
+    list += '\'';
+    list += write.key;
+    list += '\'';
+  }
+  return list;
+}
+
 }  // namespace
 
-void SqlitePreferenceStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close(db); }
+void SqlitePreferenceStore::CloseDatabase::operator()(sqlite3* db) const {
+  // Statements are finalized by now, so only the file itself can make this fail.
+  const std::string path = db != nullptr ? sqlite3_db_filename(db, "main") : "";
+  if (sqlite3_close(db) != SQLITE_OK)
+    Log::Error("preferences: cannot close ", path, ": ", sqlite3_errmsg(db));
+}
 
 void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
@@ -166,8 +197,18 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
   Statement remove = prepare("DELETE FROM prefs WHERE key = ?1");
   if (!select || !upsert || !remove) return fail();
 
+  sqlite3_wal_hook(raw, CheckpointAfterCommit, nullptr);
   return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(
       path, std::move(db), std::move(select), std::move(upsert), std::move(remove)));
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  // Closing checkpoints too, but says nothing when that fails.
+  sqlite3* db = m_db.get();
+  const int rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+    Log::Error("preferences: cannot checkpoint ", m_path, " at shutdown: ", sqlite3_errmsg(db),
+               "; the saved values stay in its write-ahead log");
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Database db, Statement select,
@@ -215,7 +256,6 @@ std::optional<std::string> SqlitePreferenceStore::GetString(std::string_view key
   return std::nullopt;
 }
 
-// A single statement in autocommit mode is one transaction.
 bool SqlitePreferenceStore::Finish(sqlite3_stmt* statement, int bindResult, const char* action,
                                    std::string_view key) {
   const int rc = bindResult == SQLITE_OK ? sqlite3_step(statement) : bindResult;
@@ -225,20 +265,36 @@ bool SqlitePreferenceStore::Finish(sqlite3_stmt* statement, int bindResult, cons
   return false;
 }
 
-bool SqlitePreferenceStore::SetInt(std::string_view key, int value) {
+int SqlitePreferenceStore::Upsert(const PreferenceWrite& write) {
   sqlite3_stmt* statement = m_upsert.get();
   StatementUse use(statement);
-  int rc = BindText(statement, 1, key);
-  if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, value);
-  return Finish(statement, rc, "write", key);
+  int rc = BindText(statement, 1, write.key);
+  if (rc != SQLITE_OK) return rc;
+  if (const int* number = std::get_if<int>(&write.value))
+    rc = sqlite3_bind_int(statement, 2, *number);
+  else
+    rc = BindText(statement, 2, std::get<std::string_view>(write.value));
+  return rc == SQLITE_OK ? sqlite3_step(statement) : rc;
 }
 
-bool SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-  sqlite3_stmt* statement = m_upsert.get();
-  StatementUse use(statement);
-  int rc = BindText(statement, 1, key);
-  if (rc == SQLITE_OK) rc = BindText(statement, 2, value);
-  return Finish(statement, rc, "write", key);
+bool SqlitePreferenceStore::Write(std::span<const PreferenceWrite> writes) {
+  if (writes.empty()) return true;
+  sqlite3* db = m_db.get();
+  // A single statement in autocommit mode is a transaction of its own.
+  const bool several = writes.size() > 1;
+  std::string reason;
+  auto refuse = [&] {
+    // Read before the rollback, which replaces the message.
+    if (reason.empty()) reason = sqlite3_errmsg(db);
+    if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    Log::Error("preferences: cannot write ", KeyList(writes), " in ", m_path, ": ", reason);
+    return false;
+  };
+  if (several && !Execute(db, "BEGIN IMMEDIATE", &reason)) return refuse();
+  for (const auto& write : writes)
+    if (Upsert(write) != SQLITE_DONE) return refuse();
+  if (several && !Execute(db, "COMMIT", &reason)) return refuse();
+  return true;
 }
 
 bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
