@@ -11,6 +11,29 @@ bool ParseNumber(const std::string& text, N& out) {
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// A value echoed in an error: control characters are spelt out, so a newline in
+// an argument cannot split the report or forge a line of its own.
+std::string Quoted(const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "'";
+  for (unsigned char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "'";
+}
+
 }  // namespace
 
 const char* CommandLineUsage() {
@@ -36,6 +59,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       }
       return &args[++i];
     };
+    // An empty folder or file name is a script's unset variable, not a choice:
+    // the folder would fall back to the player's real save.
+    auto nonEmptyValue = [&](const char* what) -> const std::string* {
+      const std::string* v = value(what);
+      if (v && v->empty()) {
+        error = "plumeward: " + a + " needs " + what + ", not an empty text";
+        return nullptr;
+      }
+      return v;
+    };
     if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--verbose") {
@@ -48,7 +81,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       const std::string* v = value("a number of frames");
       if (!v) return std::nullopt;
       if (!ParseNumber(*v, cl.frames) || cl.frames < 0) {
-        error = "plumeward: --frames needs a number of frames, not '" + *v + "'";
+        error = "plumeward: --frames needs a number of frames, not " + Quoted(*v);
         return std::nullopt;
       }
     } else if (a == "--seed") {
@@ -56,20 +89,20 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!v) return std::nullopt;
       unsigned long long s = 0;
       if (!ParseNumber(*v, s)) {
-        error = "plumeward: --seed needs a whole number, not '" + *v + "'";
+        error = "plumeward: --seed needs a whole number, not " + Quoted(*v);
         return std::nullopt;
       }
       cl.seed = s;
     } else if (a == "--data-dir") {
-      const std::string* v = value("a folder");
+      const std::string* v = nonEmptyValue("a folder");
       if (!v) return std::nullopt;
       cl.dataDir = *v;
     } else if (a == "--screenshot") {
-      const std::string* v = value("a file name");
+      const std::string* v = nonEmptyValue("a file name");
       if (!v) return std::nullopt;
       cl.screenshot = *v;
     } else {
-      error = "plumeward: unknown option '" + a + "' (try --help)";
+      error = "plumeward: unknown option " + Quoted(a) + " (try --help)";
       return std::nullopt;
     }
   }

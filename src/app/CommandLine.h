@@ -11,14 +11,16 @@ struct CommandLine {
   bool headless = false;
   long long frames = -1;  // -1: until the window closes
   std::optional<unsigned long long> seed;
-  std::string dataDir;  // empty: PLUMEWARD_DATA_DIR, else the user's data folder
+  std::string dataDir;  // not given: PLUMEWARD_DATA_DIR, else the user's data folder
   std::string screenshot;
   bool verbose = false;
   bool demo = false;  // the dialog and widget demo screen instead of the game
   bool help = false;
 };
 
-// Parses argv; on a wrong option returns nullopt and sets error to one line.
+// Parses argv; on a wrong option returns nullopt and sets error to one line
+// (values echoed with their control characters escaped). An empty --data-dir or
+// --screenshot is wrong.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 const char* CommandLineUsage();
 

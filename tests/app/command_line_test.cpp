@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "support/TempDir.h"
+
+namespace Tavrin::Plumeward {
+namespace {
+
+struct BadLine {
+  const char* name;
+  std::vector<std::string> args;
+  const char* mentions;  // a part of the one-line error
+};
+
+void PrintTo(const BadLine& line, std::ostream* os) { *os << line.name; }
+
+bool IsOneClean(const std::string& text) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c == 0x7F) return false;
+  return !text.empty();
+}
+
+class RefusedCommandLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(RefusedCommandLine, GivesOnePrintableLine) {
+  std::string error;
+  EXPECT_FALSE(ParseCommandLine(GetParam().args, error));
+  EXPECT_TRUE(IsOneClean(error)) << error;
+  EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+}
+
+// An empty folder would fall back to the player's real save; an empty file name
+// would silently write no picture.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedCommandLine,
+    ::testing::Values(BadLine{"EmptyDataDir", {"--headless", "--data-dir", ""}, "--data-dir"},
+                      BadLine{"EmptyScreenshot", {"--screenshot", ""}, "--screenshot"},
+                      BadLine{"NewlineInOption", {"--data\ndir"}, "'--data\\ndir'"},
+                      BadLine{"NewlineInFrames", {"--frames", "5\n--seed 1"}, "'5\\n--seed 1'"},
+                      BadLine{"ControlCharactersInSeed", {"--seed", "\t\r\x1b[2J\x7f"}, "'\\t\\r\\x1b[2J\\x7f'"},
+                      BadLine{"MissingValue", {"--data-dir"}, "--data-dir needs a folder"},
+                      BadLine{"NegativeFrames", {"--frames", "-1"}, "'-1'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, KeepsAFolderAndAFileAsGiven) {
+  std::string error;
+  auto line = ParseCommandLine({"--data-dir", " my saves ", "--screenshot", "shot.png"}, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_EQ(line->dataDir, " my saves ");
+  EXPECT_EQ(line->screenshot, "shot.png");
+}
+
+struct Outcome {
+  int code = -1;
+  std::string stderrText;
+};
+
+// Runs the game with a home of its own, so a fallback to the user's data folder
+// would land where the test can see it.
+Outcome RunGame(const Testing::TempDir& home, const std::string& options) {
+  const std::string command = "cd \"" + home.Path().string() + "\" && HOME=\"" + home.Path().string() +
+                              "\" XDG_DATA_HOME=\"" + home.Path().string() + "\" PLUMEWARD_DATA_DIR= \"" +
+                              PLUMEWARD_BINARY + "\" " + options + " 2>&1 >/dev/null";
+  Outcome out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[512];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.stderrText.append(buffer, n);
+  const int status = pclose(pipe);
+  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+TEST(CommandLineBinary, EmptyValuesExitTwoWithOneLineAndTouchNothing) {
+  for (const char* options : {"--headless --frames 1 --data-dir ''", "--headless --frames 1 --screenshot ''"}) {
+    Testing::TempDir home;
+    const Outcome out = RunGame(home, options);
+    EXPECT_EQ(out.code, 2) << options;
+    ASSERT_FALSE(out.stderrText.empty()) << options;
+    EXPECT_EQ(out.stderrText.find('\n'), out.stderrText.size() - 1) << out.stderrText;
+    EXPECT_TRUE(home.Entries().empty()) << options;
+  }
+}
+
+TEST(CommandLineBinary, AValueWithANewlineIsPrintedOnOneLine) {
+  Testing::TempDir home;
+  const Outcome out = RunGame(home, "--frames \"$(printf '12\\nfake: line')\"");
+  EXPECT_EQ(out.code, 2);
+  EXPECT_EQ(out.stderrText, "plumeward: --frames needs a number of frames, not '12\\nfake: line'\n");
+}
+
+}  // namespace
+}  // namespace Tavrin::Plumeward
