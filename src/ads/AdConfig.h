@@ -1,5 +1,6 @@
 #pragma once
 // The ad settings of the build.
+#include <array>
 #include <string_view>
 
 #include "ads/AdId.h"
@@ -29,6 +30,8 @@ class AdConfig {
 class AdmobConfig : public AdConfig {
  public:
   static constexpr std::string_view kFileName = "ads.json";
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 2> kOptionalKeys{{"iosIds", "bannerPosition"}};
 
   AdmobId androidIds;  // the ids in use
   AdmobId iosIds;      // kept for an iOS build; not read

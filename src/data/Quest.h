@@ -64,6 +64,8 @@ class Quest {
   // The player record's questStates entry `id` exists and is claimed.
   bool IsClaimed(int id) const;
 
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 0> kOptionalKeys{{}};
   template <class V>
   void Visit(V& v) {
     v("type", type);

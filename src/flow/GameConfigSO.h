@@ -1,5 +1,6 @@
 #pragma once
 // The few global numbers of the game's economy.
+#include <array>
 #include <string_view>
 
 #include "data/assets/AssetCheck.h"
@@ -11,6 +12,8 @@ class GameConfigSO {
   static constexpr std::string_view kFileName = "config.json";
 
   // Testing: a first run gets 1000000 coins and every level, gun and skill unlocked.
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 1> kOptionalKeys{{"testingModeEnable"}};
   bool testingModeEnable = false;
   int startingCoin = 0;
   int minLevelBonus = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // A pooler record: the pools of one target, each a key, the prefab its copies are
 // built from and how many copies are made at start.
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/assets/AssetCheck.h"
@@ -21,6 +23,8 @@ struct PoolerCategory {
 };
 
 struct Pool {
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 4> kOptionalKeys{{"poolName", "startingParent", "startingQuantity", "category"}};
   std::string poolName;        // display name
   std::string id;              // the pool key requests use
   std::string poolTemplate;    // name of the prefab its copies are built from

@@ -2,6 +2,7 @@
 // The boosters of the game, one per BoosterType: each with the name of its timed
 // action (its start time is stored in the player record under actionName + "_time")
 // and its BoosterSO.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace Tavrin::Plumeward {
 
 // Authored flat: the asset's fields sit beside the type and the action name.
 struct BoosterEntry {
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 0> kOptionalKeys{{}};
   BoosterType type = BoosterType::DOUBLE_GUN_DAMAGE;
   std::string actionName;
   BoosterSO stat;

@@ -1,6 +1,7 @@
 #pragma once
 // What a new chest holds: a coin amount and skill charges of distinct kinds,
 // each drawn from [min, max) (the upper bound excluded; equal bounds give it).
+#include <array>
 #include <string_view>
 
 #include "data/assets/AssetCheck.h"
@@ -11,6 +12,8 @@ class BundleRewardSO {
  public:
   static constexpr std::string_view kFileName = "chest.json";
 
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 0> kOptionalKeys{{}};
   int minCoinBonus = 0;
   int maxCoinBonus = 0;
   int minSkillBonus = 0;

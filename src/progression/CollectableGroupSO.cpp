@@ -9,8 +9,13 @@ void CollectableGroupSO::Validate(const AssetCheck& check, const std::vector<std
   for (size_t i = 0; i < collectableItems.size(); ++i) {
     const auto row = check.Field("collectableItems").Element(i);
     row.Reference("poolKey", collectableItems[i].poolKey, dropKeys, "collectable");
-    if (collectableItems[i].spawnRate < 0) {
-      row.NonNegative("spawnRate", collectableItems[i].spawnRate);
+    // Authored rates are chances; a huge one would swamp the float sum of the rest.
+    const float rate = collectableItems[i].spawnRate;
+    if (rate < 0) {
+      row.NonNegative("spawnRate", rate);
+      weightsRead = false;
+    } else if (rate > 1) {
+      row.InRange("spawnRate", rate, 0, 1);
       weightsRead = false;
     }
     total += collectableItems[i].spawnRate;

@@ -1,6 +1,8 @@
 #pragma once
 // A drop table: the drop objects an enemy may leave, each with its weight.
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/assets/AssetCheck.h"
@@ -8,8 +10,10 @@
 namespace Tavrin::Plumeward {
 
 struct CollectableItem {
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 0> kOptionalKeys{{}};
   std::string poolKey;  // the drop object's pool
-  float spawnRate = 0;  // relative weight; 0 never drops
+  float spawnRate = 0;  // relative weight, 0 .. 1; 0 never drops
 
   template <class V>
   void Visit(V& v) {

@@ -1,6 +1,7 @@
 #pragma once
 // The drop objects (each pool key with its CollectableSO) and the named drop
 // tables that enemies choose their drops from.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace Tavrin::Plumeward {
 
 // Authored flat: the asset's fields sit beside the pool key.
 struct CollectableEntry {
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 0> kOptionalKeys{{}};
   std::string poolKey;
   CollectableSO stat;
 
@@ -25,6 +28,8 @@ struct CollectableEntry {
 
 // Authored flat: the table's rows sit beside its id.
 struct CollectableGroupEntry {
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 0> kOptionalKeys{{}};
   std::string id;
   CollectableGroupSO table;
 

@@ -2,6 +2,7 @@
 // The collected skills of the game, one per SkillCollectedType. The two rains
 // (RainOfFireball, RainOfMissile) fire bullets and carry a RainOfBulletSO; the
 // others a plain SkillCollectedSO.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ namespace Tavrin::Plumeward {
 
 // Authored flat: the asset's fields sit beside the type.
 struct SkillCollectedEntry {
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 0> kOptionalKeys{{}};
   SkillCollectedType type = SkillCollectedType::FreezeAllEnemy;
   SkillCollectedSO skillStat;
 
@@ -26,6 +29,8 @@ struct SkillCollectedEntry {
 };
 
 struct RainOfBulletEntry {
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 0> kOptionalKeys{{}};
   SkillCollectedType type = SkillCollectedType::RainOfFireball;
   RainOfBulletSO skillStat;
 

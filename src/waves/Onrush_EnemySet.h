@@ -1,6 +1,8 @@
 #pragma once
 // A weighted set of enemies; a random spawner draws one pool key from it per enemy.
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/assets/AssetCheck.h"
@@ -8,6 +10,8 @@
 namespace Tavrin::Onrush {
 
 struct Onrush_EnemyWeighted {
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 0> kOptionalKeys{{}};
   std::string enemyPoolKey;
   int weight = 0;  // 0 or more; an entry of weight 0 is never drawn
 

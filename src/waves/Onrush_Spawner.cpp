@@ -18,7 +18,8 @@ void Onrush_Spawner::Validate(const Plumeward::AssetCheck& check, const std::vec
     else
       check.Reference("enemyPoolKey", enemyPoolKey, enemyKeys, "enemy");
   }
-  if (type == Onrush_SpawnerType::BUNDLE) check.NonNegative("totalEnemy", totalEnemy);
+  // A bundle of no enemy only waits: that is a DELAY.
+  if (type == Onrush_SpawnerType::BUNDLE) check.Positive("totalEnemy", totalEnemy);
   if (waits) {
     if (randomTime) {
       check.NonNegative("timeRange[0]", timeRange.first);

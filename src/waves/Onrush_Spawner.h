@@ -1,6 +1,8 @@
 #pragma once
 // One step of a wave: what to spawn and how long to wait.
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,8 @@ namespace Tavrin::Onrush {
 
 struct Onrush_Spawner {
   Onrush_SpawnerType type = Onrush_SpawnerType::SINGLE;
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 7> kOptionalKeys{{"enemyPoolKey", "enemySet", "randomEnemy", "totalEnemy", "randomTime", "timeSpawn", "timeRange"}};
   std::string enemyPoolKey;  // spawned when randomEnemy is false
   Onrush_EnemySet enemySet;  // drawn from when randomEnemy is true
   bool randomEnemy = false;

@@ -138,6 +138,7 @@ struct BadFile {
   const char* pointer;  // JSON pointer of the changed value
   Value value;
   std::string error;    // the whole report
+  bool leftOut = false;  // the key is taken out instead of changed
 };
 
 class BadAssetFiles : public ::testing::TestWithParam<BadFile> {
@@ -155,7 +156,11 @@ class BadAssetFiles : public ::testing::TestWithParam<BadFile> {
     ASSERT_TRUE(ReadAssetText(AssetDataDirectory() / c.file, text, error)) << error;
     auto json = Engine::Json::Parse(text, &error);
     ASSERT_TRUE(json) << error;
-    (*json)[Value::json_pointer(c.pointer)] = c.value;
+    const Value::json_pointer pointer(c.pointer);
+    if (c.leftOut)
+      (*json)[pointer.parent_pointer()].erase(pointer.back());
+    else
+      (*json)[pointer] = c.value;
     std::ofstream(dir / c.file) << Engine::Json::Dump(*json);
   }
 
@@ -252,7 +257,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"QuestOfNothing", "quests.json", "/quests/2/amountRequired", 0,
                 "quests.json: quests[2].amountRequired: expected a value above 0, found 0"},
         BadFile{"ChestOfTooManyKinds", "chest.json", "/numberSkillBonus", 6,
-                "chest.json: numberSkillBonus: expected a value from 1 to 4, found 6"}),
+                "chest.json: numberSkillBonus: expected a value from 1 to 4, found 6"},
+        // Values the types allow that no authored game wants.
+        BadFile{"DropRateBeyondAChance", "drops.json", "/dropTables/2/collectableItems/0/spawnRate", 2147483648.0,
+                "drops.json: dropTables[2].collectableItems[0].spawnRate: expected a value from 0 to 1, found "
+                "2147483648"},
+        BadFile{"NoQuests", "quests.json", "/quests", Value::array(),
+                "quests.json: quests: expected at least one quest, found none"},
+        BadFile{"FreeBooster", "boosters.json", "/boosters/2/price", {},
+                "boosters.json: boosters[2].price: expected a value (the field has no default), found none", true},
+        BadFile{"QuestWithoutBonus", "quests.json", "/quests/4/bonus", {},
+                "quests.json: quests[4].bonus: expected a value (the field has no default), found none", true},
+        BadFile{"SpawnerWithoutType", "levels.json", "/waveControllers/0/waves/0/spawners/0/type", {},
+                "levels.json: waveControllers[0].waves[0].spawners[0].type: expected a value (the field has no "
+                "default), found none",
+                true},
+        BadFile{"EnemyWeightLeftOut", "levels.json",
+                "/waveControllers/1/waves/1/spawners/0/enemySet/enemies/0/weight", {},
+                "levels.json: waveControllers[1].waves[1].spawners[0].enemySet.enemies[0].weight: expected a value "
+                "(the field has no default), found none",
+                true},
+        BadFile{"ChestWithoutCoins", "chest.json", "/maxCoinBonus", {},
+                "chest.json: maxCoinBonus: expected a value (the field has no default), found none", true},
+        BadFile{"DropRateLeftOut", "drops.json", "/dropTables/0/collectableItems/2/spawnRate", {},
+                "drops.json: dropTables[0].collectableItems[2].spawnRate: expected a value (the field has no "
+                "default), found none",
+                true},
+        BadFile{"ConfigWithoutStartingCoins", "config.json", "/startingCoin", {},
+                "config.json: startingCoin: expected a value (the field has no default), found none", true},
+        BadFile{"RainWithoutDamage", "collected_skills.json", "/rainOfBullets/1/damage", {},
+                "collected_skills.json: rainOfBullets[1].damage: expected a value (the field has no default), found "
+                "none",
+                true},
+        BadFile{"SkillWithoutCapacity", "collected_skills.json", "/skills/0/capacity", 0,
+                "collected_skills.json: skills[0].capacity: expected a value above 0, found 0"},
+        BadFile{"AdsWithoutShowRate", "ads.json", "/interstitialAdShowRate", {},
+                "ads.json: interstitialAdShowRate: expected a value (the field has no default), found none", true},
+        BadFile{"PoolWithoutTemplate", "pools.json", "/objectPoolers/0/pools/3/poolTemplate", {},
+                "pools.json: objectPoolers[0].pools[3].poolTemplate: expected a value (the field has no default), "
+                "found none",
+                true},
+        BadFile{"BundleOfNoEnemy", "levels.json", "/waveControllers/3/waves/0/spawners/0/totalEnemy", 0,
+                "levels.json: waveControllers[3].waves[0].spawners[0].totalEnemy: expected a value above 0, found 0\n"
+                "levels.json: waveControllers[3].waves[0].spawners: expected spawners that spawn at least one enemy, "
+                "found none that do"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BadAssetFile, MissingFileIsNamed) {

@@ -692,6 +692,11 @@ TEST_F(StatFileTest, BadFilesNameFileFieldAndExpectation) {
     g[key] = std::move(v);
     return Value{{"gunStats", Value::array({g})}};
   };
+  auto gunWithout = [](const char* key) {
+    Value g = ValidGun("a");
+    g.erase(key);
+    return Value{{"gunStats", Value::array({g})}};
+  };
   auto enemy = [](const char* key, Value v) {
     Value e = ValidEnemy("a");
     e[key] = std::move(v);
@@ -734,7 +739,7 @@ TEST_F(StatFileTest, BadFilesNameFileFieldAndExpectation) {
       {kEnemyStatsFile, enemy("editorLevel", 5),
        "enemies.json: enemyStats[0].editorLevel: expected a value from 0 to 4, found 5"},
       {kEnemyStatsFile, enemy("attackSpeedUpFactor", 0),
-       "enemies.json: enemyStats[0].attackSpeedUpFactor: expected a value other than 0, found 0"},
+       "enemies.json: enemyStats[0].attackSpeedUpFactor: expected a value from 1 to 1000, found 0"},
       {kEnemyStatsFile, Value::object(), "enemies.json: enemyStats: expected at least one enemy, found none"},
       {kEnemyStatsFile, Value{{"enemyStats", Value::array({ValidEnemy("a"), ValidEnemy("a")})}},
        "enemies.json: enemyStats[1].id: expected a name no other enemy has, found \"a\" again"},
@@ -747,6 +752,29 @@ TEST_F(StatFileTest, BadFilesNameFileFieldAndExpectation) {
       {kSkillShopFile, skill("description", ""),
        "skills.json: skillStats[0].description: expected a non-empty text, found \"\""},
       {kSkillShopFile, skill("id", ""), "skills.json: skillStats[0].id: expected a non-empty text, found \"\""},
+      // Values the types allow that no authored game wants.
+      {kGunShopFile, gun("minFireRate", 9),
+       "guns.json: gunStats[0].minFireRate: expected at most fireRate (1), found 9"},
+      {kGunShopFile, gun("fireRateUpFactor", 1e-6),
+       "guns.json: gunStats[0].fireRateUpFactor: expected a value from 1 to 1000, found 1e-06"},
+      {kGunShopFile, gun("critRateUp", 3), "guns.json: gunStats[0].critRateUp: expected a value from 0 to 1, found 3"},
+      {kGunShopFile, gunWithout("upgradePrice"),
+       "guns.json: gunStats[0].upgradePrice: expected a value (the field has no default), found none"},
+      {kEnemyStatsFile, enemy("hpUpFactor", -2),
+       "enemies.json: enemyStats[0].hpUpFactor: expected a value from 1 to 1000, found -2"},
+      {kShieldStatFile, shield("durabilityUpFactor", 0.001),
+       "shield.json: durabilityUpFactor: expected a value from 1 to 1000, found 0.001"},
+      {kSkillShopFile, Value{{"skillStats", Value::array()}},
+       "skills.json: skillStats: expected at least one skill, found none"},
+      {kSkillShopFile, skill("bonusRate", 2147483648.0),
+       "skills.json: skillStats[0].bonusRate: expected a value from 0 to 1, found 2147483648"},
+      {kSkillShopFile, [] {
+         Value s = Engine::Json::ToJson(MakeSkill(PassiveSkillType::REDUCE_BUYING_PRICE));
+         s["bonusRateUp"] = 0.5;
+         return Value{{"skillStats", Value::array({s})}};
+       }(),
+       "skills.json: skillStats[0].bonusRateUp: expected a reduction of at most the whole price at maxLevel "
+       "(bonusRate + (maxLevel - level) x bonusRateUp at most 1), found 1.6"},
   };
   for (const auto& c : cases) {
     Write(c.file, c.content);

@@ -119,7 +119,7 @@ TEST(SpawnerCheck, ChecksOnlyWhatItsTypeReads) {
        R"("enemySet":{"enemies":[{"enemyPoolKey":"walker","weight":2}],"totalWeight":2}})",
        ""},
       {R"({"type":"BUNDLE","enemyPoolKey":"walker","totalEnemy":-2})",
-       "w.json: s.totalEnemy: expected a value of 0 or more, found -2"},
+       "w.json: s.totalEnemy: expected a value above 0, found -2"},
       {R"({"type":"BUNDLE","enemyPoolKey":"walker","totalEnemy":1,"timeSpawn":-0.5})",
        "w.json: s.timeSpawn: expected a value of 0 or more, found -0.5"},
       {R"({"type":"DELAY","randomTime":true,"timeRange":[-1,1]})",

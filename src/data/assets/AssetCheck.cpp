@@ -4,19 +4,15 @@
 #include <charconv>
 
 namespace Tavrin::Plumeward {
-namespace {
-
 // Most asset fields are floats: a value that is exactly a float reads as its
 // float text ("1.1", not "1.100000023841858").
-std::string Number(double v) {
+std::string AssetCheck::Number(double v) {
   char buf[32];
   const auto f = static_cast<float>(v);
   auto res = static_cast<double>(f) == v ? std::to_chars(buf, buf + sizeof buf, f)
                                          : std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, res.ptr);
 }
-
-}  // namespace
 
 AssetCheck::AssetCheck(std::string file, std::string path)
     : AssetCheck(std::move(file), std::move(path), std::make_shared<std::vector<std::string>>()) {}
@@ -53,6 +49,8 @@ void AssetCheck::Positive(std::string_view field, double value) const {
 void AssetCheck::NonZero(std::string_view field, double value) const {
   if (value == 0) Fail(field, "a value other than 0", Number(value));
 }
+
+void AssetCheck::GrowthFactor(std::string_view field, double value) const { InRange(field, value, 1, 1000); }
 
 void AssetCheck::InRange(std::string_view field, double value, double min, double max) const {
   if (!(value >= min && value <= max))

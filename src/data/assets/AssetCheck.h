@@ -26,6 +26,10 @@ class AssetCheck {
   void Positive(std::string_view field, double value) const;
   // For divisors, such as growth factors.
   void NonZero(std::string_view field, double value) const;
+  // An authored growth factor (`...UpFactor`): a step at level n adds
+  // step x n / factor x 0.5, so a factor near 0 or below it makes the steps
+  // explode or shrink the stat; 1 .. 1000 covers every curve play wants.
+  void GrowthFactor(std::string_view field, double value) const;
   void InRange(std::string_view field, double value, double min, double max) const;
   void NotEmpty(std::string_view field, std::string_view value) const;
   // A lower bound that must not exceed its upper bound; the finding is on the lower one.
@@ -45,6 +49,9 @@ class AssetCheck {
   // A name that no earlier entry of its list used (`earlier` holds theirs).
   void Unique(std::string_view field, std::string_view name, const std::vector<std::string>& earlier,
               std::string_view kind) const;
+
+  // A value as findings show it: a float reads as its float text ("1.1").
+  static std::string Number(double value);
 
   bool ok() const { return m_findings->empty(); }
   const std::vector<std::string>& findings() const { return *m_findings; }

@@ -2,11 +2,13 @@
 // Loading a data asset from its JSON file: parse (never throwing, depth
 // capped), read the fields over the record's defaults, then let the record
 // check its own values. Any failure names the file and the field; a key the
-// record does not have is refused, so a misspelt field cannot pass unseen.
+// record does not have is refused, so a misspelt field cannot pass unseen, and a
+// key a record requires (RequiredFields.h) cannot be left out.
 #include <filesystem>
 #include <string>
 
 #include "data/assets/AssetCheck.h"
+#include "data/assets/RequiredFields.h"
 #include "engine/json/Json.h"
 
 namespace Tavrin::Plumeward {
@@ -31,12 +33,23 @@ bool LoadAssetFile(const std::filesystem::path& file, T& asset, std::string& err
   const std::string name = file.filename().string();
   T loaded = asset;
   std::string jsonError;
-  if (!Engine::Json::FromJsonText(text, loaded, &jsonError, "", Engine::Json::UnknownKeys::Refuse)) {
+  const auto parsed = Engine::Json::Parse(text, &jsonError);
+  if (!parsed) {
+    error = name + ": document: " + jsonError;
+    return false;
+  }
+  if (!Engine::Json::FromJson(*parsed, loaded, &jsonError, "", Engine::Json::UnknownKeys::Refuse)) {
     error = name + ": " + jsonError;
     return false;
   }
+  AssetCheck check(name);
+  // A missing field would show up again below as a misleading default value.
+  CheckRequiredFields(*parsed, loaded, check);
+  if (!check.ok()) {
+    error = check.Report();
+    return false;
+  }
   if constexpr (sizeof...(Known) > 0 || SelfChecking<T>) {
-    AssetCheck check(name);
     loaded.Validate(check, known...);
     if (!check.ok()) {
       error = check.Report();

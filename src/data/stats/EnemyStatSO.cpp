@@ -95,9 +95,9 @@ void EnemyStatSO::Validate(const AssetCheck& check) const {
   check.NonNegative("coinBonusMultier", coinBonusMultier);
   check.NonNegative("hpUpRate", hpUpRate);
   check.NonNegative("damageUp", damageUp);
-  check.NonZero("hpUpFactor", hpUpFactor);
-  check.NonZero("damageUpFactor", damageUpFactor);
-  check.NonZero("attackSpeedUpFactor", attackSpeedUpFactor);
+  check.GrowthFactor("hpUpFactor", hpUpFactor);
+  check.GrowthFactor("damageUpFactor", damageUpFactor);
+  check.GrowthFactor("attackSpeedUpFactor", attackSpeedUpFactor);
 }
 
 }  // namespace Tavrin::Plumeward

@@ -2,7 +2,9 @@
 // One enemy kind's stat record. Never upgraded by the player and never saved:
 // its run-time values grow with the player record's current level index. The
 // editor-level operations preview that growth while authoring the asset.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "data/assets/AssetCheck.h"
 #include "data/stats/Stat.h"
@@ -11,6 +13,9 @@ namespace Tavrin::Plumeward {
 
 class EnemyStatSO : public Stat {
  public:
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 6> kOptionalKeys{{"damageMissRange", "attackSpeed", "coinBonusMultier", "hpUpFactor", "damageUpFactor", "attackSpeedUpFactor"}};
+
   float hp = 0;
   float damage = 0;
   float damageMissRange = 0.5f;  // largest fraction randomly taken off an attack

@@ -1,5 +1,7 @@
 #include "data/stats/GunStatSO.h"
 
+#include <utility>
+
 #include "data/UserDataHandler.h"
 #include "foundation/Helper.h"
 
@@ -79,6 +81,15 @@ void GunStatSO::Validate(const AssetCheck& check) const {
   // Upgrades may push the chance past 1 (a sure crit); an authored start may not.
   // A negative one is already reported.
   if (critRate >= 0) check.InRange("critRate", critRate, 0, 1);
+  check.InRange("critRateUp", critRateUp, 0, 1);
+  // Upgrades shorten the interval down to minFireRate; one above the start
+  // would make the first upgrade slow the gun down.
+  check.Ordered("minFireRate", minFireRate, "fireRate", fireRate);
+  // A factor of 0 is already reported.
+  const std::pair<std::string_view, float> factors[] = {
+      {"fireRateUpFactor", fireRateUpFactor}, {"damageUpFactor", damageUpFactor}, {"critRateUpFactor", critRateUpFactor}};
+  for (const auto& [field, factor] : factors)
+    if (factor != 0) check.GrowthFactor(field, factor);
 }
 
 }  // namespace Tavrin::Plumeward

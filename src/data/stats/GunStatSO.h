@@ -2,7 +2,9 @@
 // One gun's stat record; its id in the game is its index in the gun shop list,
 // which is also the level of the unit carrying it on the board. Saved as the
 // `stat` text of the player record's gunStats entry of that id.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "data/assets/AssetCheck.h"
 #include "data/stats/Stat.h"
@@ -11,6 +13,9 @@ namespace Tavrin::Plumeward {
 
 class GunStatSO : public Stat {
  public:
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 4> kOptionalKeys{{"minFireRate", "fireRateUpFactor", "damageUpFactor", "critRateUpFactor"}};
+
   int numberOfBullets = 0;  // shots per firing
   std::string poolKey;      // pool of the board item carrying this gun
   float damage = 0;
@@ -61,7 +66,8 @@ class GunStatSO : public Stat {
 
   // What any state of the record, authored or saved, must satisfy.
   void CheckState(const AssetCheck& check) const;
-  // The authored asset: CheckState plus a starting crit chance within 0..1.
+  // The authored asset: CheckState plus what play needs of a start: a crit chance
+  // and crit step within 0..1, minFireRate at most fireRate, growth factors 1..1000.
   void Validate(const AssetCheck& check) const;
 
   template <class V>

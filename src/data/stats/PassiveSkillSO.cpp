@@ -44,4 +44,18 @@ void PassiveSkillSO::CheckState(const AssetCheck& check) const {
   check.NonNegative("upgradePriceUp", upgradePriceUp);
 }
 
+void PassiveSkillSO::Validate(const AssetCheck& check) const {
+  CheckState(check);
+  check.InRange("bonusRate", bonusRate, 0, 1);
+  check.InRange("bonusRateUp", bonusRateUp, 0, 1);
+  if (type != PassiveSkillType::REDUCE_UPGRADE_PRICE && type != PassiveSkillType::REDUCE_BUYING_PRICE) return;
+  // Past the whole price every purchase would be free.
+  const float atMaxLevel = bonusRate + static_cast<float>(maxLevel - level) * bonusRateUp;
+  if (level <= maxLevel && atMaxLevel > 1)
+    check.Fail("bonusRateUp",
+               "a reduction of at most the whole price at maxLevel (bonusRate + (maxLevel - level) x bonusRateUp "
+               "at most 1)",
+               AssetCheck::Number(atMaxLevel));
+}
+
 }  // namespace Tavrin::Plumeward

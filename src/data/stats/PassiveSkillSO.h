@@ -43,6 +43,9 @@ namespace Tavrin::Plumeward {
 
 class PassiveSkillSO : public Stat {
  public:
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 0> kOptionalKeys{{}};
+
   PassiveSkillType type = PassiveSkillType::CRIT_DAMAGE_UP;
   float bonusRate = 0;  // the bonus as a fraction of the value it applies to
   std::string description;
@@ -72,7 +75,9 @@ class PassiveSkillSO : public Stat {
 
   // What any state of the record, authored or saved, must satisfy.
   void CheckState(const AssetCheck& check) const;
-  void Validate(const AssetCheck& check) const { CheckState(check); }
+  // The authored asset: CheckState plus a bonus and a step within 0..1, and a price
+  // reduction of at most the whole price at maxLevel.
+  void Validate(const AssetCheck& check) const;
 
   template <class V>
   void Visit(V& v) {

@@ -57,4 +57,9 @@ void ShieldStatSO::CheckState(const AssetCheck& check) const {
   check.NonZero("durabilityUpFactor", durabilityUpFactor);
 }
 
+void ShieldStatSO::Validate(const AssetCheck& check) const {
+  CheckState(check);
+  if (durabilityUpFactor != 0) check.GrowthFactor("durabilityUpFactor", durabilityUpFactor);
+}
+
 }  // namespace Tavrin::Plumeward

@@ -2,7 +2,9 @@
 // The shield's stat record, saved as the player record's shieldStat text.
 // Its level is not clamped by an upgrade: only the upgrade flow's max-level test
 // stops it.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "data/assets/AssetCheck.h"
 #include "data/stats/Stat.h"
@@ -11,6 +13,9 @@ namespace Tavrin::Plumeward {
 
 class ShieldStatSO : public Stat {
  public:
+  // Keys a file may leave out; every other key must be written.
+  static constexpr std::array<std::string_view, 1> kOptionalKeys{{"durabilityUpFactor"}};
+
   float durability = 0;  // full durability
   int level = 0;
   int maxLevel = 0;
@@ -47,7 +52,8 @@ class ShieldStatSO : public Stat {
 
   // What any state of the record, authored or saved, must satisfy.
   void CheckState(const AssetCheck& check) const;
-  void Validate(const AssetCheck& check) const { CheckState(check); }
+  // The authored asset: CheckState plus a growth factor within 1..1000.
+  void Validate(const AssetCheck& check) const;
 
   template <class V>
   void Visit(V& v) {

@@ -11,6 +11,7 @@ float SkillShopSO::GetSkillBonus(PassiveSkillType type, float value) const {
 }
 
 void SkillShopSO::Validate(const AssetCheck& check) const {
+  check.AtLeastOne("skillStats", skillStats.size(), "skill");
   std::vector<std::string> ids;
   for (size_t i = 0; i < skillStats.size(); ++i) {
     const AssetCheck skill = check.Field("skillStats").Element(i);

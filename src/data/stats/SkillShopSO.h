@@ -17,7 +17,7 @@ class SkillShopSO {
   // stands in memory; 0 when there is none.
   float GetSkillBonus(PassiveSkillType type, float value) const;
 
-  // Each skill valid, ids used once. An empty list is allowed: every bonus is 0.
+  // At least one skill (the shop lists them by index), each valid, ids used once.
   void Validate(const AssetCheck& check) const;
 
   template <class V>
