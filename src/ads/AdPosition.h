@@ -25,7 +25,7 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<AdPosition> {
   using E = AdPosition;
-  static constexpr std::array<std::pair<E, std::string_view>, 7> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::Top, "Top"},
       {E::Bottom, "Bottom"},
       {E::TopLeft, "TopLeft"},
@@ -33,7 +33,7 @@ struct EnumNames<AdPosition> {
       {E::BottomLeft, "BottomLeft"},
       {E::BottomRight, "BottomRight"},
       {E::Center, "Center"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

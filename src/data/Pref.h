@@ -21,12 +21,12 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Plumeward::PrefKey> {
   using E = Plumeward::PrefKey;
-  static constexpr std::array<std::pair<E, std::string_view>, 4> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::GameData, "GameData"},
       {E::IsFirstTime, "IsFirstTime"},
       {E::BestScore, "BestScore"},
       {E::SpriteOrder, "SpriteOrder"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

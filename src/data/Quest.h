@@ -29,7 +29,7 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Plumeward::QuestType> {
   using E = Plumeward::QuestType;
-  static constexpr std::array<std::pair<E, std::string_view>, 8> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::LevelUnlock, "LevelUnlock"},
       {E::WarriorUnlock, "WarriorUnlock"},
       {E::EnemyKill, "EnemyKill"},
@@ -38,7 +38,7 @@ struct EnumNames<Plumeward::QuestType> {
       {E::WavePassed, "WavePassed"},
       {E::UpgradeShield, "UpgradeShield"},
       {E::OpenChest, "OpenChest"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

@@ -26,12 +26,12 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Plumeward::SkillCollectedType> {
   using E = Plumeward::SkillCollectedType;
-  static constexpr std::array<std::pair<E, std::string_view>, 4> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::FreezeAllEnemy, "FreezeAllEnemy"},
       {E::RainOfFireball, "RainOfFireball"},
       {E::RainOfMissile, "RainOfMissile"},
       {E::ReduceHaftMovement, "ReduceHaftMovement"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

@@ -95,7 +95,7 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Panekit::InAnim> {
   using E = Panekit::InAnim;
-  static constexpr std::array<std::pair<E, std::string_view>, 10> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::Scale, "Scale"},
       {E::ScaleRoz, "ScaleRoz"},
       {E::MoveLeft, "MoveLeft"},
@@ -106,13 +106,13 @@ struct EnumNames<Panekit::InAnim> {
       {E::MoveRight_Roz, "MoveRight_Roz"},
       {E::MoveUp_Roz, "MoveUp_Roz"},
       {E::MoveDown_Roz, "MoveDown_Roz"},
-  }};
+  });
 };
 
 template <>
 struct EnumNames<Panekit::OutAnim> {
   using E = Panekit::OutAnim;
-  static constexpr std::array<std::pair<E, std::string_view>, 10> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::Scale, "Scale"},
       {E::ScaleRoz, "ScaleRoz"},
       {E::MoveLeft, "MoveLeft"},
@@ -123,7 +123,7 @@ struct EnumNames<Panekit::OutAnim> {
       {E::MoveRight_Roz, "MoveRight_Roz"},
       {E::MoveUp_Roz, "MoveUp_Roz"},
       {E::MoveDown_Roz, "MoveDown_Roz"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

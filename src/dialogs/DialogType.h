@@ -34,7 +34,7 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Panekit::DialogType> {
   using E = Panekit::DialogType;
-  static constexpr std::array<std::pair<E, std::string_view>, 16> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::LevelSelection, "LevelSelection"},
       {E::ShopDialog, "ShopDialog"},
       {E::BoosterShop, "BoosterShop"},
@@ -51,7 +51,7 @@ struct EnumNames<Panekit::DialogType> {
       {E::LevelCompleted, "LevelCompleted"},
       {E::GunUnlocked, "GunUnlocked"},
       {E::ClaimLevelBonus, "ClaimLevelBonus"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

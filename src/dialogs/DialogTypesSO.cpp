@@ -7,13 +7,13 @@ namespace {
 
 size_t TableSize() {
   int largest = 0;
-  for (const auto& entry : Engine::EnumNames<DialogType>::entries)
+  for (const auto& entry : Engine::EnumEntries<DialogType>())
     largest = std::max(largest, static_cast<int>(entry.first));
   return static_cast<size_t>(largest) + 1;
 }
 
 bool NamesAType(size_t index) {
-  for (const auto& entry : Engine::EnumNames<DialogType>::entries)
+  for (const auto& entry : Engine::EnumEntries<DialogType>())
     if (static_cast<size_t>(entry.first) == index) return true;
   return false;
 }

@@ -23,13 +23,13 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Panekit::ShowType> {
   using E = Panekit::ShowType;
-  static constexpr std::array<std::pair<E, std::string_view>, 5> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::NOT_SHOW_WHEN_OTHER_ACTIVE, "NOT_SHOW_WHEN_OTHER_ACTIVE"},
       {E::REPLACE_CURRENT, "REPLACE_CURRENT"},
       {E::STACK, "STACK"},
       {E::SHOW_PREVIOUS, "SHOW_PREVIOUS"},
       {E::OVER_CURRENT, "OVER_CURRENT"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

@@ -17,12 +17,12 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Plumeward::GameScene> {
   using E = Plumeward::GameScene;
-  static constexpr std::array<std::pair<E, std::string_view>, 4> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::Loading, "Loading"},
       {E::DataTransfer, "DataTransfer"},
       {E::Menu, "Menu"},
       {E::Gameplay, "Gameplay"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

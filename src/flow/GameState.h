@@ -17,13 +17,13 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Plumeward::GameState> {
   using E = Plumeward::GameState;
-  static constexpr std::array<std::pair<E, std::string_view>, 5> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::Starting, "Starting"},
       {E::Playing, "Playing"},
       {E::Pausing, "Pausing"},
       {E::Gameover, "Gameover"},
       {E::Completed, "Completed"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

@@ -38,7 +38,7 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<ActionEventDispatcher::GameplayAction> {
   using E = ActionEventDispatcher::GameplayAction;
-  static constexpr std::array<std::pair<E, std::string_view>, 18> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::BUY_GUN, "BUY_GUN"},
       {E::UPGRADE_GUN, "UPGRADE_GUN"},
       {E::UPGRADE_SKILL, "UPGRADE_SKILL"},
@@ -57,16 +57,16 @@ struct EnumNames<ActionEventDispatcher::GameplayAction> {
       {E::WAVE_PASSED, "WAVE_PASSED"},
       {E::WAVE_BEGIN, "WAVE_BEGIN"},
       {E::AUTO_SPAWN_GUN_DONE, "AUTO_SPAWN_GUN_DONE"},
-  }};
+  });
 };
 
 template <>
 struct EnumNames<ActionEventDispatcher::EnemyAction> {
   using E = ActionEventDispatcher::EnemyAction;
-  static constexpr std::array<std::pair<E, std::string_view>, 2> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::TAKE_DAMAGE, "TAKE_DAMAGE"},
       {E::DIE, "DIE"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

@@ -25,7 +25,7 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Cistern::PoolerTarget> {
   using E = Cistern::PoolerTarget;
-  static constexpr std::array<std::pair<E, std::string_view>, 7> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::NONE, "NONE"},
       {E::PLAYER, "PLAYER"},
       {E::AI, "AI"},
@@ -33,7 +33,7 @@ struct EnumNames<Cistern::PoolerTarget> {
       {E::VFX, "VFX"},
       {E::COLLECTABLE, "COLLECTABLE"},
       {E::OTHER, "OTHER"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

@@ -25,12 +25,12 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Plumeward::BoosterType> {
   using E = Plumeward::BoosterType;
-  static constexpr std::array<std::pair<E, std::string_view>, 4> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::DOUBLE_GUN_DAMAGE, "DOUBLE_GUN_DAMAGE"},
       {E::DOUBLE_GUN_FIRE_RATE, "DOUBLE_GUN_FIRE_RATE"},
       {E::DOUBLE_ENEMY_COIN, "DOUBLE_ENEMY_COIN"},
       {E::INVINCIBLE_SHIELD, "INVINCIBLE_SHIELD"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

@@ -20,7 +20,7 @@ void BoosterTableSO::Validate(const AssetCheck& check) const {
     types.push_back(type);
     actions.push_back(booster.actionName);
   }
-  for (const auto& [value, name] : Engine::EnumNames<BoosterType>::entries)
+  for (const auto& [value, name] : Engine::EnumEntries<BoosterType>())
     if (std::find(types.begin(), types.end(), name) == types.end())
       check.Fail("boosters", "a booster of type " + std::string(name), "none");
 }

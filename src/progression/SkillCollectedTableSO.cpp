@@ -38,7 +38,7 @@ void SkillCollectedTableSO::Validate(const AssetCheck& check, const std::vector<
     checkType(entry, rainOfBullets[i].type, true);
     rainOfBullets[i].skillStat.Validate(entry, poolKeys);
   }
-  for (const auto& [value, name] : Engine::EnumNames<SkillCollectedType>::entries)
+  for (const auto& [value, name] : Engine::EnumEntries<SkillCollectedType>())
     if (std::find(types.begin(), types.end(), name) == types.end())
       check.Fail(FiresBullets(value) ? "rainOfBullets" : "skills", "a skill of type " + std::string(name), "none");
 }

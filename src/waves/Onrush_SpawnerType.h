@@ -22,11 +22,11 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Onrush::Onrush_SpawnerType> {
   using E = Onrush::Onrush_SpawnerType;
-  static constexpr std::array<std::pair<E, std::string_view>, 3> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::SINGLE, "SINGLE"},
       {E::BUNDLE, "BUNDLE"},
       {E::DELAY, "DELAY"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

@@ -21,11 +21,11 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Onrush::Onrush_State> {
   using E = Onrush::Onrush_State;
-  static constexpr std::array<std::pair<E, std::string_view>, 3> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::RUNNING, "RUNNING"},
       {E::PAUSING, "PAUSING"},
       {E::FINISHED, "FINISHED"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

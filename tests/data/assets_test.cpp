@@ -99,7 +99,7 @@ TEST(PlaceholderAssets, HoldWhatTheGameLooksUp) {
 
   SkillCollectedTableSO skills;
   ASSERT_TRUE(LoadAssetFile(dir / SkillCollectedTableSO::kFileName, skills, error, PlaceholderPoolKeys())) << error;
-  for (const auto& [type, name] : Engine::EnumNames<SkillCollectedType>::entries) {
+  for (const auto& [type, name] : Engine::EnumEntries<SkillCollectedType>()) {
     const SkillCollectedSO* stat = skills.GetSkillStat(type);
     ASSERT_NE(stat, nullptr) << name;
     EXPECT_EQ(dynamic_cast<const RainOfBulletSO*>(stat) != nullptr, SkillCollectedTableSO::FiresBullets(type))

@@ -18,10 +18,10 @@ enum class Unnamed { A = 0, B = 1 };
 
 template <>
 struct EnumNames<Kind> {
-  static constexpr std::array<std::pair<Kind, std::string_view>, 2> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<Kind>>({
       {Kind::Small, "Small"},
       {Kind::Large, "Large"},
-  }};
+  });
 };
 
 namespace {

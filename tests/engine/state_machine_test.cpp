@@ -14,8 +14,8 @@ enum class Mood { Idle, Walk, Attack, Dead };
 
 template <>
 struct EnumNames<Mood> {
-  static constexpr std::array<std::pair<Mood, const char*>, 4> entries{
-      {{Mood::Idle, "Idle"}, {Mood::Walk, "Walk"}, {Mood::Attack, "Attack"}, {Mood::Dead, "Dead"}}};
+  static constexpr auto entries = std::to_array<EnumEntry<Mood>>(
+      {{Mood::Idle, "Idle"}, {Mood::Walk, "Walk"}, {Mood::Attack, "Attack"}, {Mood::Dead, "Dead"}});
 };
 
 namespace {

@@ -33,8 +33,8 @@ enum class OtherIds { BUY_GUN = 7 };
 namespace Tavrin::Engine {
 template <>
 struct EnumNames<ActionEventDispatcher::OtherIds> {
-  static constexpr std::array<std::pair<ActionEventDispatcher::OtherIds, std::string_view>, 1> entries{
-      {{ActionEventDispatcher::OtherIds::BUY_GUN, "BUY_GUN"}}};
+  using E = ActionEventDispatcher::OtherIds;
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({{E::BUY_GUN, "BUY_GUN"}});
 };
 }  // namespace Tavrin::Engine
 

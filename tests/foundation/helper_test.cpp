@@ -35,11 +35,11 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Plumeward::Gem> {
   using E = Plumeward::Gem;
-  static constexpr std::array<std::pair<E, std::string_view>, 3> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::Ruby, "Ruby"},
       {E::Opal, "Opal"},
       {E::Jade, "Jade"},
-  }};
+  });
 };
 }  // namespace Tavrin::Engine
 

@@ -39,7 +39,7 @@ class AssetCheck {
   // An enum read from an integer that names no enumerator.
   template <Engine::NamedEnum E>
   void Known(std::string_view field, E value) const {
-    for (const auto& entry : Engine::EnumNames<E>::entries)
+    for (const auto& entry : Engine::EnumEntries<E>())
       if (entry.first == value) return;
     Fail(field, "one of " + Engine::EnumNameList<E>(), Engine::EnumName(value));
   }

@@ -28,13 +28,13 @@ namespace Tavrin::Engine {
 template <>
 struct EnumNames<Plumeward::PassiveSkillType> {
   using E = Plumeward::PassiveSkillType;
-  static constexpr std::array<std::pair<E, std::string_view>, 5> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({
       {E::CRIT_DAMAGE_UP, "CRIT_DAMAGE_UP"},
       {E::REDUCE_UPGRADE_PRICE, "REDUCE_UPGRADE_PRICE"},
       {E::REDUCE_BUYING_PRICE, "REDUCE_BUYING_PRICE"},
       {E::INCREASE_ENEMY_BONUS, "INCREASE_ENEMY_BONUS"},
       {E::GUN_DAMAGE_UP, "GUN_DAMAGE_UP"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine

@@ -32,7 +32,7 @@ float Evaluate(Ease ease, float progress);
 
 template <>
 struct EnumNames<Ease> {
-  static constexpr std::array<std::pair<Ease, const char*>, 31> entries{{
+  static constexpr auto entries = std::to_array<EnumEntry<Ease>>({
       {Ease::Linear, "Linear"},
       {Ease::InSine, "InSine"}, {Ease::OutSine, "OutSine"}, {Ease::InOutSine, "InOutSine"},
       {Ease::InQuad, "InQuad"}, {Ease::OutQuad, "OutQuad"}, {Ease::InOutQuad, "InOutQuad"},
@@ -44,7 +44,7 @@ struct EnumNames<Ease> {
       {Ease::InBack, "InBack"}, {Ease::OutBack, "OutBack"}, {Ease::InOutBack, "InOutBack"},
       {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
       {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"},
-  }};
+  });
 };
 
 }  // namespace Tavrin::Engine
