@@ -415,6 +415,61 @@ TEST_F(PhysicsTest, HandlerThatDeactivatesTheOtherSideStopsItsEnter) {
   EXPECT_FALSE(a->activeSelf());
 }
 
+// A bullet that goes away on the first thing it enters.
+class SelfDestroyer : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D&) override { Destroy(&gameObject()); }
+};
+
+TEST_F(PhysicsTest, ObjectQueuedForDestructionStartsNoFurtherContactInTheStep) {
+  Circle("enemy1", {0, 0}, 0.5f)->AddComponent<TriggerProbe>();
+  Circle("enemy2", {0.4f, 0}, 0.5f)->AddComponent<TriggerProbe>();
+  SceneObject* bullet = Circle("bullet", {5, 0}, 0.1f, 0, true);
+  bullet->AddComponent<TriggerProbe>();
+  bullet->AddComponent<SelfDestroyer>();
+  PhysicsSteps();
+  bullet->transform().SetPosition({0.2f, 0});  // into both enemies at once
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"enemy1>Enter>bullet", "bullet>Enter>enemy1", "enemy1>Exit>bullet"}))
+      << "one enter for the bullet; enemy2 never meets it; enemy1, which heard the enter, hears the exit as it goes";
+}
+
+TEST_F(PhysicsTest, ObjectOnItsWayOutIsMissedByQueriesAtOnce) {
+  struct Case {
+    const char* what;
+    void (*takeAway)(SceneObject& parent, SceneObject& target);
+  };
+  const Case cases[] = {
+      {"destroyed", [](SceneObject&, SceneObject& t) { Destroy(&t); }},
+      {"its parent destroyed", [](SceneObject& p, SceneObject&) { Destroy(&p); }},
+      {"its collider destroyed", [](SceneObject&, SceneObject& t) { Destroy(t.GetComponent<Collider2D>()); }},
+      {"deactivated", [](SceneObject&, SceneObject& t) { t.SetActive(false); }},
+  };
+  LayerMask enemies = LayerMask::Of(kEnemyLayer);
+  for (const Case& c : cases) {
+    SceneObject* parent = Object("parent", {0, 0});
+    SceneObject* target = Circle("target", {2, 0}, 0.5f, kEnemyLayer);
+    target->transform().SetParent(&parent->transform());
+    SceneObject* behind = Circle("behind", {4, 0}, 0.5f, kEnemyLayer);
+    PhysicsSteps();
+    c.takeAway(*parent, *target);
+    EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}, 10, enemies)), "behind") << c.what;
+    EXPECT_EQ(NameOf(Physics2D::Raycast({2, 0}, {0, 0}, 0, enemies)), "none") << c.what;
+    std::vector<RaycastHit2D> hits;
+    Physics2D::RaycastAll({0, 0}, {1, 0}, 10, enemies, hits);
+    ASSERT_EQ(hits.size(), 1u) << c.what;
+    EXPECT_EQ(NameOf(hits[0]), "behind") << c.what;
+    EXPECT_EQ(Physics2D::OverlapCircle({2, 0}, 1, enemies), nullptr) << c.what;
+    std::vector<Collider2D*> found;
+    Physics2D::OverlapCircleAll({3, 0}, 2, enemies, found);
+    ASSERT_EQ(found.size(), 1u) << c.what;
+    EXPECT_EQ(found[0]->gameObject().name(), "behind") << c.what;
+    Destroy(parent);
+    Destroy(behind);
+    Step();
+  }
+}
+
 // --- transforms and bodies ---
 
 TEST_F(PhysicsTest, MovedTransformReachesQueriesAtTheNextStep) {
@@ -427,6 +482,42 @@ TEST_F(PhysicsTest, MovedTransformReachesQueriesAtTheNextStep) {
   o->transform().SetPosition({8, 0});
   Physics2D::SyncTransforms();
   EXPECT_TRUE(Physics2D::Raycast({8, 0}, {0, 0}, 0));
+}
+
+// Physics hears of moves from the transforms rather than reading every
+// placement each step: each way a placement can change must reach it.
+TEST_F(PhysicsTest, ColliderFollowsEveryChangeOfItsPlacement) {
+  struct Case {
+    const char* what;
+    void (*change)(Transform& parent, Transform& child, Transform& other);
+    Vec2 probe;  // where the child's collider (radius 0.5) now is, and was not before
+    int layer;
+  };
+  const Case cases[] = {
+      {"moved itself", [](Transform&, Transform& c, Transform&) { c.SetLocalPosition({5, 5, 0}); }, {5, 5}, 0},
+      {"parent moved", [](Transform& p, Transform&, Transform&) { p.SetPosition({3, 0, 0}); }, {4, 0}, 0},
+      {"parent turned", [](Transform& p, Transform&, Transform&) { p.SetRotationZ(90); }, {0, 1}, 0},
+      {"parent scaled", [](Transform& p, Transform&, Transform&) { p.SetLocalScale({3, 3, 1}); }, {3, 0}, 0},
+      {"moved under a moved parent", [](Transform&, Transform& c, Transform& o) { c.SetParent(&o, false); },
+       {11, 0}, 0},
+      {"layer changed", [](Transform&, Transform& c, Transform&) { c.gameObject().SetLayer(kEnemyLayer); },
+       {1, 0}, kEnemyLayer},
+  };
+  for (const Case& c : cases) {
+    SceneObject* parent = Object("parent", {0, 0});
+    SceneObject* other = Object("other", {10, 0});
+    SceneObject* child = Circle("child", {1, 0}, 0.5f);
+    child->transform().SetParent(&parent->transform());
+    PhysicsSteps();
+    LayerMask mask = LayerMask::Of(c.layer);
+    ASSERT_EQ(NameOf(Physics2D::Raycast(c.probe, {0, 0}, 0, mask)), "none") << c.what;
+    c.change(parent->transform(), child->transform(), other->transform());
+    PhysicsSteps();
+    EXPECT_EQ(NameOf(Physics2D::Raycast(c.probe, {0, 0}, 0, mask)), "child") << c.what;
+    Destroy(parent);
+    Destroy(other);
+    Step();
+  }
 }
 
 TEST_F(PhysicsTest, BodyMovesItsTransformAndFollowsAMovedTransform) {

@@ -20,6 +20,18 @@ void SceneObject::SetActive(bool active) {
   World::Current().OnActiveChanged(*this, was);
 }
 
+void SceneObject::SetLayer(int layer) {
+  if (layer == m_layer) return;
+  m_layer = layer;
+  m_transform.NotifyChanged();
+}
+
+bool SceneObject::IsBeingDestroyed() const {
+  for (const Transform* t = &m_transform; t; t = t->parent())
+    if (t->gameObject().m_destroyQueued) return true;
+  return false;
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.m_owner = this;

@@ -28,7 +28,8 @@ class SceneObject : public Object {
   void SetTag(std::string tag) { m_tag = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return m_tag == tag; }
   int layer() const { return m_layer; }
-  void SetLayer(int layer) { m_layer = layer; }
+  // Physics hears of a change through the transform's watches.
+  void SetLayer(int layer);
 
   Transform& transform() { return m_transform; }
   const Transform& transform() const { return m_transform; }
@@ -39,6 +40,8 @@ class SceneObject : public Object {
 
   // True from Destroy until the end of the frame, when the object goes away.
   bool IsDestroying() const { return m_destroyQueued; }
+  // True from the Destroy of this object or of one above it: the whole tree goes.
+  bool IsBeingDestroyed() const;
   int sceneHandle() const { return m_scene; }
 
   template <class T, class... A>

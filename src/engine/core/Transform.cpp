@@ -16,6 +16,55 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 }  // namespace
 
+void Transform::SetLocalPosition(Vec3 p) {
+  bool changed = !(p == m_localPosition);
+  m_localPosition = p;
+  if (changed) NotifyChanged();
+}
+
+void Transform::SetLocalEulerAngles(Vec3 e) {
+  bool changed = !(e == m_localEuler);
+  m_localEuler = e;
+  if (changed) NotifyChanged();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+  bool changed = !(s == m_localScale);
+  m_localScale = s;
+  if (changed) NotifyChanged();
+}
+
+void Transform::AddWatch(TransformWatch& watch) {
+  if (watch.m_watched) watch.m_watched->RemoveWatch(watch);
+  watch.m_watched = this;
+  watch.m_next = m_watches;
+  m_watches = &watch;
+  AddWatchedBelow(1);
+}
+
+void Transform::RemoveWatch(TransformWatch& watch) {
+  if (watch.m_watched != this) return;
+  for (TransformWatch** link = &m_watches; *link; link = &(*link)->m_next)
+    if (*link == &watch) {
+      *link = watch.m_next;
+      break;
+    }
+  watch.m_watched = nullptr;
+  watch.m_next = nullptr;
+  AddWatchedBelow(-1);
+}
+
+void Transform::AddWatchedBelow(int delta) {
+  for (Transform* t = this; t; t = t->m_parent) t->m_watchedBelow += delta;
+}
+
+void Transform::NotifyChanged() {
+  // Most of the tree is watched by nothing: skip it whole.
+  if (m_watchedBelow == 0) return;
+  for (TransformWatch* w = m_watches; w; w = w->m_next) w->OnTransformChanged();
+  for (Transform* child : m_children) child->NotifyChanged();
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
   Vec2 scaled{local.x * m_localScale.x, local.y * m_localScale.y};
   Vec2 rotated = Rotate(scaled, m_localEuler.z);
@@ -38,7 +87,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-  m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+  SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotationZ() const {
@@ -46,7 +95,9 @@ float Transform::rotationZ() const {
 }
 
 void Transform::SetRotationZ(float worldDegrees) {
-  m_localEuler.z = worldDegrees - (m_parent ? m_parent->rotationZ() : 0.0f);
+  Vec3 e = m_localEuler;
+  e.z = worldDegrees - (m_parent ? m_parent->rotationZ() : 0.0f);
+  SetLocalEulerAngles(e);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -70,6 +121,7 @@ void Transform::DetachFromParent() {
   if (!m_parent) return;
   auto& siblings = m_parent->m_children;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  m_parent->AddWatchedBelow(-m_watchedBelow);
   m_parent = nullptr;
 }
 
@@ -81,14 +133,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   bool wasActive = m_owner.activeInHierarchy();
   DetachFromParent();
   m_parent = newParent;
-  if (newParent) newParent->m_children.push_back(this);
+  if (newParent) {
+    newParent->m_children.push_back(this);
+    newParent->AddWatchedBelow(m_watchedBelow);
+  }
   if (worldPositionStays) {
-    SetPosition(worldPos);
-    SetRotationZ(worldRot);
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(worldPos) : worldPos;
+    m_localEuler.z = worldRot - (m_parent ? m_parent->rotationZ() : 0.0f);
     Vec3 ps = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
     auto div = [](float v, float s) { return s != 0 ? v / s : v; };
     m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
   }
+  // Kept or not, the world placement is worked out anew: one notice.
+  NotifyChanged();
   m_owner.OnParentChanged(wasActive);
 }
 

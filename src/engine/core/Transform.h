@@ -8,6 +8,31 @@
 namespace Tavrin::Engine {
 
 class SceneObject;
+class Transform;
+
+// Follows a transform's world placement: physics keeps one per collider and
+// body in its world, so it hears of moves instead of polling every placement.
+// OnTransformChanged is called inside the setter, once per call that changes
+// the position, rotation or scale of the watched transform or of one above it
+// (re-parenting included), and when the object's layer changes. It must only
+// take note: no game code, no change of the tree. A watch is removed before its
+// transform goes (the transform does not outlive it, nor it the transform).
+class TransformWatch {
+ public:
+  virtual void OnTransformChanged() = 0;
+  bool watching() const { return m_watched != nullptr; }
+
+ protected:
+  TransformWatch() = default;
+  ~TransformWatch() = default;
+  TransformWatch(const TransformWatch&) = delete;
+  TransformWatch& operator=(const TransformWatch&) = delete;
+
+ private:
+  friend class Transform;
+  Transform* m_watched = nullptr;
+  TransformWatch* m_next = nullptr;
+};
 
 class Transform {
  public:
@@ -18,11 +43,11 @@ class Transform {
   SceneObject& gameObject() const { return m_owner; }
 
   Vec3 localPosition() const { return m_localPosition; }
-  void SetLocalPosition(Vec3 p) { m_localPosition = p; }
+  void SetLocalPosition(Vec3 p);
   Vec3 localEulerAngles() const { return m_localEuler; }
-  void SetLocalEulerAngles(Vec3 e) { m_localEuler = e; }
+  void SetLocalEulerAngles(Vec3 e);
   Vec3 localScale() const { return m_localScale; }
-  void SetLocalScale(Vec3 s) { m_localScale = s; }
+  void SetLocalScale(Vec3 s);
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -47,9 +72,17 @@ class Transform {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   bool IsChildOf(const Transform* other) const;
 
+  // Watches are kept in no order; a watch watches one transform at a time.
+  void AddWatch(TransformWatch& watch);
+  void RemoveWatch(TransformWatch& watch);
+  // Tells the watches of this transform and of those below it that their
+  // placement (or layer) changed.
+  void NotifyChanged();
+
  private:
   friend class World;
   void DetachFromParent();
+  void AddWatchedBelow(int delta);
 
   SceneObject& m_owner;
   Vec3 m_localPosition{};
@@ -57,6 +90,8 @@ class Transform {
   Vec3 m_localScale{1, 1, 1};
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;
+  TransformWatch* m_watches = nullptr;
+  int m_watchedBelow = 0;  // watches on this transform and those below it
 };
 
 }  // namespace Tavrin::Engine

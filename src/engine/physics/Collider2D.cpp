@@ -10,7 +10,7 @@ namespace {
 uint64_t g_createdColliders = 0;
 }
 
-Collider2D::Collider2D() : m_state(std::make_unique<ColliderState>()) { m_state->serial = ++g_createdColliders; }
+Collider2D::Collider2D() : m_state(std::make_unique<ColliderState>(*this)) { m_state->serial = ++g_createdColliders; }
 
 Collider2D::~Collider2D() = default;
 
@@ -29,6 +29,8 @@ void Collider2D::SetOffset(Vec2 offset) {
 Rigidbody2D* Collider2D::attachedRigidbody() const { return m_state->body; }
 
 bool Collider2D::isInWorld() const { return m_state->proxyId >= 0; }
+
+bool Collider2D::isLeaving() const { return IsDestroying() || gameObject().IsBeingDestroyed(); }
 
 void Collider2D::OnEnable() {
   Physics2D* physics = Physics2D::Current();

@@ -33,6 +33,10 @@ class Collider2D : public Component {
   // The body this collider moves with, or null.
   Rigidbody2D* attachedRigidbody() const;
   bool isInWorld() const;
+  // On its way out: the collider, its object or one above it is queued for
+  // destruction. It stays in the world until the end of the frame, but from the
+  // Destroy on, queries pass over it and it starts no trigger contact.
+  bool isLeaving() const;
 
   void OnEnable() final;
   void OnDisable() final;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 
 class b2Body;
@@ -15,7 +16,15 @@ class b2Fixture;
 
 namespace Tavrin::Engine {
 
+class Collider2D;
 class Rigidbody2D;
+
+// Queues its collider for the next sync when the transform it follows changes.
+struct ColliderWatch final : TransformWatch {
+  explicit ColliderWatch(Collider2D& c) : collider(c) {}
+  void OnTransformChanged() override;
+  Collider2D& collider;
+};
 
 // A collider's shape in its object's space, scale applied. Boxes carry no
 // Box2D skin: queries and triggers see the exact outline.
@@ -42,9 +51,11 @@ struct ColliderState {
   Vec3 scale{1, 1, 1};           // the object's world scale the shape was built with
   Vec2 syncedPosition;           // the transform's placement when last read
   float syncedRotation = 0;
-  bool moved = false;            // placement or rules changed since the last trigger update
+  ColliderWatch watch;           // on its transform while in the world
+  bool syncQueued = false;       // its transform changed since the last sync
+  uint64_t movedInStep = 0;      // placement or rules changed before trigger update of this step
 
-  ColliderState() { xf.SetIdentity(); }
+  explicit ColliderState(Collider2D& c) : watch(c) { xf.SetIdentity(); }
 };
 
 }  // namespace Tavrin::Engine

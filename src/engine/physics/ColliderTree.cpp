@@ -4,32 +4,47 @@
 #include <cfloat>
 #include <cmath>
 
-#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderState.h"
-#include "engine/physics/PhysicsAccess.h"
 
 namespace Tavrin::Engine {
 namespace {
 
-// Keeps a ray cast finite when a caller asks for an endless ray.
-constexpr float kLongestRay = 1e6f;
-
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-
-const ColliderState& StateOf(const Collider2D& c) { return PhysicsAccess::State(c); }
-
-bool OnLayers(const Collider2D& c, LayerMask mask) { return mask.Contains(c.gameObject().layer()); }
-
-bool CreatedBefore(const Collider2D* a, const Collider2D* b) { return StateOf(*a).serial < StateOf(*b).serial; }
 
 }  // namespace
 
+int ColliderTree::Add(Collider2D& collider, const ColliderState& state) {
+  int id = m_broadPhase.CreateProxy(state.aabb, &collider);
+  if (static_cast<size_t>(id) >= m_records.size()) m_records.resize(static_cast<size_t>(id) + 1);
+  m_records[static_cast<size_t>(id)].collider = &collider;
+  m_records[static_cast<size_t>(id)].serial = state.serial;
+  Refresh(id, state);
+  return id;
+}
+
+void ColliderTree::Move(int proxyId, const ColliderState& state, const b2Vec2& displacement) {
+  // Box2D's own rule, without the two calls into it for the common case: a box
+  // still inside its fat box, which is not too large for it, stays in place.
+  const b2AABB& fat = m_broadPhase.GetFatAABB(proxyId);
+  const b2Vec2 huge(4 * b2_aabbExtension, 4 * b2_aabbExtension);
+  if (!fat.Contains(state.aabb) || !b2AABB{state.aabb.lowerBound - huge, state.aabb.upperBound + huge}.Contains(fat))
+    m_broadPhase.MoveProxy(proxyId, state.aabb, displacement);
+  m_records[static_cast<size_t>(proxyId)].xf = state.xf;
+}
+
+void ColliderTree::Refresh(int proxyId, const ColliderState& state) {
+  Record& r = m_records[static_cast<size_t>(proxyId)];
+  r.layerBit = LayerMask::Of(state.layer).value();
+  r.shape = &state.shape.Get();
+  r.xf = state.xf;
+}
+
 class ColliderTree::RayCallback {
  public:
-  RayCallback(const b2BroadPhase& broadPhase, b2Vec2 origin, b2Vec2 insideNormal, LayerMask mask,
+  RayCallback(const std::vector<Record>& records, b2Vec2 origin, b2Vec2 insideNormal, LayerMask mask,
               std::vector<RawHit>* all, RawHit& best)
-      : m_broadPhase(broadPhase), m_origin(origin), m_insideNormal(insideNormal), m_mask(mask), m_all(all),
+      : m_records(records), m_origin(origin), m_insideNormal(insideNormal), m_mask(mask.value()), m_all(all),
         m_best(best) {}
 
   float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
@@ -58,30 +73,28 @@ class ColliderTree::RayCallback {
 
  private:
   bool Test(int32 proxyId, const b2RayCastInput* input, RawHit& hit) const {
-    auto* c = static_cast<Collider2D*>(m_broadPhase.GetUserData(proxyId));
-    if (!OnLayers(*c, m_mask)) return false;
-    const ColliderState& s = StateOf(*c);
-    const b2Shape& shape = s.shape.Get();
-    hit.collider = c;
-    if (shape.TestPoint(s.xf, m_origin)) return true;
-    if (!input) return false;
-    b2RayCastOutput out;
-    if (!shape.RayCast(&out, *input, s.xf, 0)) return false;
-    hit.fraction = out.fraction;
-    hit.normal = out.normal;
-    return true;
+    const Record& r = m_records[static_cast<size_t>(proxyId)];
+    if ((r.layerBit & m_mask) == 0) return false;
+    hit.record = &r;
+    if (!r.shape->TestPoint(r.xf, m_origin)) {
+      b2RayCastOutput out;
+      if (!input || !r.shape->RayCast(&out, *input, r.xf, 0)) return false;
+      hit.fraction = out.fraction;
+      hit.normal = out.normal;
+    }
+    return !r.collider->isLeaving();
   }
 
   void Keep(const RawHit& hit) {
-    if (!m_best.collider || hit.fraction < m_best.fraction ||
-        (hit.fraction == m_best.fraction && CreatedBefore(hit.collider, m_best.collider)))
+    if (!m_best.record || hit.fraction < m_best.fraction ||
+        (hit.fraction == m_best.fraction && hit.record->serial < m_best.record->serial))
       m_best = hit;
   }
 
-  const b2BroadPhase& m_broadPhase;
+  const std::vector<Record>& m_records;
   b2Vec2 m_origin;
   b2Vec2 m_insideNormal;
-  LayerMask m_mask;
+  uint32_t m_mask;
   std::vector<RawHit>* m_all;
   RawHit& m_best;
 };
@@ -89,22 +102,21 @@ class ColliderTree::RayCallback {
 class ColliderTree::CircleCallback {
  public:
   // Collects every overlap into `all`, or, without it, keeps the first created.
-  CircleCallback(const b2BroadPhase& broadPhase, b2Vec2 center, float radius, LayerMask mask,
-                 std::vector<Collider2D*>* all)
-      : m_broadPhase(broadPhase), m_mask(mask), m_all(all) {
+  CircleCallback(const b2BroadPhase& broadPhase, const std::vector<Record>& records, b2Vec2 center, float radius,
+                 LayerMask mask, std::vector<const Record*>* all)
+      : m_broadPhase(broadPhase), m_records(records), m_mask(mask.value()), m_all(all) {
     m_circle.m_radius = radius > 0 ? radius : 0;  // also catches NaN
     m_xf.Set(center, 0);
   }
 
   bool QueryCallback(int32 proxyId) {
-    auto* c = static_cast<Collider2D*>(m_broadPhase.GetUserData(proxyId));
-    if (!OnLayers(*c, m_mask)) return true;
-    const ColliderState& s = StateOf(*c);
-    if (!b2TestOverlap(&m_circle, 0, &s.shape.Get(), 0, m_xf, s.xf)) return true;
+    const Record& r = m_records[static_cast<size_t>(proxyId)];
+    if ((r.layerBit & m_mask) == 0) return true;
+    if (!b2TestOverlap(&m_circle, 0, r.shape, 0, m_xf, r.xf) || r.collider->isLeaving()) return true;
     if (m_all)
-      m_all->push_back(c);
-    else if (!first || CreatedBefore(c, first))
-      first = c;
+      m_all->push_back(&r);
+    else if (!first || r.serial < first->serial)
+      first = &r;
     return true;
   }
 
@@ -113,77 +125,72 @@ class ColliderTree::CircleCallback {
     m_broadPhase.Query(this, b2AABB{m_xf.p - r, m_xf.p + r});
   }
 
-  Collider2D* first = nullptr;
+  const Record* first = nullptr;
 
  private:
   const b2BroadPhase& m_broadPhase;
-  LayerMask m_mask;
-  std::vector<Collider2D*>* m_all;
+  const std::vector<Record>& m_records;
+  uint32_t m_mask;
+  std::vector<const Record*>* m_all;
   b2CircleShape m_circle;
   b2Transform m_xf;
 };
 
-void ColliderTree::CastRay(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::vector<RawHit>* all,
-                           RawHit& best) const {
-  Vec2 dir = direction.Normalized();
-  if (!(distance > 0)) distance = 0;  // also catches NaN
-  distance = std::min(distance, kLongestRay);
-  b2Vec2 p1 = ToB2(origin);
-  RayCallback callback(m_broadPhase, p1, ToB2(-dir), mask, all, best);
-  if (dir == Vec2{} || distance == 0) {
+inline void ColliderTree::Cast(const Ray& ray, LayerMask mask, std::vector<RawHit>* all, RawHit& best) const {
+  b2Vec2 p1 = ToB2(ray.origin);
+  RayCallback callback(m_records, p1, ToB2(-ray.direction), mask, all, best);
+  if (ray.point) {
     b2AABB point{p1, p1};
     m_broadPhase.Query(&callback, point);
     return;
   }
-  b2RayCastInput input{p1, ToB2(origin + dir * distance), 1};
+  b2RayCastInput input{p1, ToB2(ray.origin + ray.direction * ray.distance), 1};
   m_broadPhase.RayCast(&callback, input);
 }
 
-namespace {
-
-RaycastHit2D MakeHit(Collider2D* c, float fraction, b2Vec2 normal, Vec2 origin, Vec2 direction, float distance) {
+RaycastHit2D ColliderTree::MakeHit(const Ray& ray, const RawHit& raw) {
   RaycastHit2D hit;
-  hit.collider = c;
-  hit.fraction = fraction;
-  hit.distance = fraction * std::clamp(distance, 0.0f, kLongestRay);
-  hit.point = origin + direction.Normalized() * hit.distance;
-  hit.normal = {normal.x, normal.y};
+  hit.collider = raw.record->collider;
+  hit.fraction = raw.fraction;
+  hit.distance = raw.fraction * ray.distance;
+  hit.point = ray.origin + ray.direction * hit.distance;
+  hit.normal = {raw.normal.x, raw.normal.y};
   return hit;
 }
 
-}  // namespace
-
 RaycastHit2D ColliderTree::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+  Ray ray(origin, direction, distance);
   RawHit best{nullptr, 1, {}};
-  CastRay(origin, direction, distance, mask, nullptr, best);
-  if (!best.collider) return {};
-  return MakeHit(best.collider, best.fraction, best.normal, origin, direction, distance);
+  Cast(ray, mask, nullptr, best);
+  return best.record ? MakeHit(ray, best) : RaycastHit2D{};
 }
 
 void ColliderTree::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
                               std::vector<RaycastHit2D>& hits) const {
   hits.clear();
   m_rawHits.clear();
+  Ray ray(origin, direction, distance);
   RawHit unused{nullptr, 1, {}};
-  CastRay(origin, direction, distance, mask, &m_rawHits, unused);
+  Cast(ray, mask, &m_rawHits, unused);
   std::sort(m_rawHits.begin(), m_rawHits.end(), [](const RawHit& a, const RawHit& b) {
-    return a.fraction != b.fraction ? a.fraction < b.fraction : CreatedBefore(a.collider, b.collider);
+    return a.fraction != b.fraction ? a.fraction < b.fraction : a.record->serial < b.record->serial;
   });
-  for (const RawHit& h : m_rawHits)
-    hits.push_back(MakeHit(h.collider, h.fraction, h.normal, origin, direction, distance));
+  for (const RawHit& h : m_rawHits) hits.push_back(MakeHit(ray, h));
 }
 
 void ColliderTree::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& found) const {
   found.clear();
-  CircleCallback callback(m_broadPhase, ToB2(center), radius, mask, &found);
+  m_overlaps.clear();
+  CircleCallback callback(m_broadPhase, m_records, ToB2(center), radius, mask, &m_overlaps);
   callback.Run();
-  std::sort(found.begin(), found.end(), CreatedBefore);
+  std::sort(m_overlaps.begin(), m_overlaps.end(), [](const Record* a, const Record* b) { return a->serial < b->serial; });
+  for (const Record* r : m_overlaps) found.push_back(r->collider);
 }
 
 Collider2D* ColliderTree::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
-  CircleCallback callback(m_broadPhase, ToB2(center), radius, mask, nullptr);
+  CircleCallback callback(m_broadPhase, m_records, ToB2(center), radius, mask, nullptr);
   callback.Run();
-  return callback.first;
+  return callback.first ? callback.first->collider : nullptr;
 }
 
 }  // namespace Tavrin::Engine

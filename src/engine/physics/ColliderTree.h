@@ -2,8 +2,14 @@
 // The tree of every collider in the physics world, solid or trigger (Box2D's
 // broad phase over our own proxies), and the queries over it. Internal to
 // src/engine/physics.
+//
+// Each proxy has a compact record beside the tree (layer, shape, placement,
+// creation order), so a query tests a candidate without a detour through the
+// collider or its object; only a candidate that is met is checked for being on
+// its way out (its object or collider queued for destruction), and skipped then.
 #include <box2d/b2_broad_phase.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -13,13 +19,17 @@
 namespace Tavrin::Engine {
 
 class Collider2D;
+struct ColliderState;
 
 class ColliderTree {
  public:
-  int Add(Collider2D& collider, const b2AABB& aabb) { return m_broadPhase.CreateProxy(aabb, &collider); }
-  void Move(int proxyId, const b2AABB& aabb, const b2Vec2& displacement) {
-    m_broadPhase.MoveProxy(proxyId, aabb, displacement);
-  }
+  // The record is read from the collider's state: its aabb, layer, shape, xf
+  // and serial.
+  int Add(Collider2D& collider, const ColliderState& state);
+  // After the state's aabb and xf changed by displacement.
+  void Move(int proxyId, const ColliderState& state, const b2Vec2& displacement);
+  // After the state's layer or shape changed.
+  void Refresh(int proxyId, const ColliderState& state);
   void Remove(int proxyId) { m_broadPhase.DestroyProxy(proxyId); }
   // Makes the next UpdatePairs report the proxy's pairs again.
   void Touch(int proxyId) { m_broadPhase.TouchProxy(proxyId); }
@@ -41,19 +51,44 @@ class ColliderTree {
   Collider2D* OverlapCircle(Vec2 center, float radius, LayerMask mask) const;
 
  private:
-  struct RawHit {
+  struct Record {
+    uint32_t layerBit;  // none for a layer outside 0..31
+    const b2Shape* shape;
+    b2Transform xf;
+    uint64_t serial;
     Collider2D* collider;
+  };
+  struct RawHit {
+    const Record* record;
     float fraction;
     b2Vec2 normal;
   };
   class RayCallback;
   class CircleCallback;
 
-  void CastRay(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::vector<RawHit>* all,
-               RawHit& best) const;
+  // A ray as the queries take it: direction normalised, length clamped to
+  // 0..kLongestRay (a NaN length counts as 0). A zero direction or length makes
+  // it a point test.
+  struct Ray {
+    static constexpr float kLongestRay = 1e6f;  // keeps an endless ray finite
+    Ray(Vec2 from, Vec2 towards, float length) : origin(from) {
+      float l = towards.Length();
+      bool hasDirection = l > 1e-5f;
+      direction = hasDirection ? Vec2{towards.x / l, towards.y / l} : Vec2{};
+      distance = length > 0 ? (length < kLongestRay ? length : kLongestRay) : 0;
+      point = !hasDirection || distance == 0;
+    }
+    Vec2 origin, direction;
+    float distance;
+    bool point;
+  };
+  void Cast(const Ray& ray, LayerMask mask, std::vector<RawHit>* all, RawHit& best) const;
+  static RaycastHit2D MakeHit(const Ray& ray, const RawHit& raw);
 
   b2BroadPhase m_broadPhase;
+  std::vector<Record> m_records;          // by proxy id
   mutable std::vector<RawHit> m_rawHits;  // reused across calls
+  mutable std::vector<const Record*> m_overlaps;
 };
 
 }  // namespace Tavrin::Engine

@@ -74,12 +74,16 @@ Physics2D::~Physics2D() {
   m_triggers->Clear();
   for (Collider2D* c : m_colliders) {
     ColliderState& s = StateOf(*c);
+    c->transform().RemoveWatch(s.watch);
+    s.syncQueued = false;
     s.proxyId = s.index = -1;
     s.fixture = nullptr;
     s.staticBody = nullptr;
     s.body = nullptr;
   }
   for (Rigidbody2D* rb : m_bodies) {
+    rb->transform().RemoveWatch(rb->m_watch);
+    rb->m_syncQueued = false;
     b2Vec2 v = rb->m_body->GetLinearVelocity();
     rb->m_velocity = {v.x, v.y};
     rb->m_body = nullptr;
@@ -95,8 +99,9 @@ Physics2D* Physics2D::Require(const char* call) {
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
-  Physics2D* p = Require("Raycast");
-  return p ? p->m_tree->Raycast(origin, direction, distance, mask) : RaycastHit2D{};
+  if (g_current) return g_current->m_tree->Raycast(origin, direction, distance, mask);
+  Require("Raycast");
+  return {};
 }
 
 void Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
@@ -144,7 +149,7 @@ bool Physics2D::LayersCollide(int layerA, int layerB) const {
 
 bool Physics2D::CanTouchAsTriggers(const Collider2D& a, const Collider2D& b) const {
   return (a.isTrigger() || b.isTrigger()) && &a.gameObject() != &b.gameObject() &&
-         LayersCollide(a.gameObject().layer(), b.gameObject().layer());
+         LayersCollide(PhysicsAccess::State(a).layer, PhysicsAccess::State(b).layer);
 }
 
 int Physics2D::triggerPairCount() const { return m_triggers->PairCount(); }
@@ -158,10 +163,12 @@ void Physics2D::OnPhysicsStep(float dt) {
   m_world->Step(dt, kVelocityIterations, kPositionIterations);
   ReadBackBodies();
   m_tree->UpdatePairs(m_triggers.get());
-  m_triggers->Update(*m_tree);
-  for (Collider2D* c : m_colliders) StateOf(*c).moved = false;
+  m_triggers->Update(*m_tree, m_step);
+  ++m_step;  // every collider counts as unmoved again
   m_triggers->Deliver();
 }
+
+void Physics2D::MarkMoved(ColliderState& s) const { s.movedInStep = m_step; }
 
 // --- colliders ---
 
@@ -189,8 +196,9 @@ void Physics2D::AddCollider(Collider2D& c) {
   }
   CreateFixture(c);
   s.shape.Get().ComputeAABB(&s.aabb, s.xf, 0);
-  s.proxyId = m_tree->Add(c, s.aabb);
-  s.moved = true;
+  s.proxyId = m_tree->Add(c, s);
+  MarkMoved(s);
+  c.transform().AddWatch(s.watch);
 }
 
 void Physics2D::RemoveCollider(Collider2D& c) {
@@ -202,7 +210,11 @@ void Physics2D::RemoveCollider(Collider2D& c) {
   }
   m_tree->Remove(s.proxyId);
   s.proxyId = -1;
-  s.moved = false;
+  c.transform().RemoveWatch(s.watch);
+  if (s.syncQueued) {
+    std::erase(m_syncColliders, &c);
+    s.syncQueued = false;
+  }
   SwapRemove(m_colliders, s.index, [](Collider2D& moved, int i) { StateOf(moved).index = i; });
   s.index = -1;
   // Last, as it runs game code: the collider is already out.
@@ -214,6 +226,7 @@ void Physics2D::RebuildCollider(Collider2D& c) {
   DestroyFixture(c);
   PhysicsAccess::BuildShape(c, s.scale.XY(), s.shape);
   CreateFixture(c);
+  m_tree->Refresh(s.proxyId, s);
   m_tree->Touch(s.proxyId);  // a trigger that became solid, or back, pairs anew
   Place(c, s.xf);
 }
@@ -260,8 +273,8 @@ void Physics2D::Place(Collider2D& c, const b2Transform& xf) {
   b2Vec2 displacement = xf.p - s.xf.p;
   s.xf = xf;
   s.shape.Get().ComputeAABB(&s.aabb, xf, 0);
-  m_tree->Move(s.proxyId, s.aabb, displacement);
-  s.moved = true;
+  m_tree->Move(s.proxyId, s, displacement);
+  MarkMoved(s);
 }
 
 void Physics2D::PlaceFromTransform(Collider2D& c) {
@@ -286,8 +299,9 @@ void Physics2D::CheckLayer(Collider2D& c) {
     Log::Error("Physics2D: '", c.gameObject().name(), "' moved to layer ", layer, ", outside 0..31: its ",
                PhysicsAccess::KindName(c), " meets nothing");
   if (s.fixture) s.fixture->Refilter();
+  m_tree->Refresh(s.proxyId, s);
   m_tree->Touch(s.proxyId);
-  s.moved = true;
+  MarkMoved(s);
 }
 
 void Physics2D::RulesChanged() {
@@ -295,7 +309,7 @@ void Physics2D::RulesChanged() {
     ColliderState& s = StateOf(*c);
     if (s.fixture) s.fixture->Refilter();
     m_tree->Touch(s.proxyId);
-    s.moved = true;
+    MarkMoved(s);
   }
 }
 
@@ -326,6 +340,7 @@ void Physics2D::AddBody(Rigidbody2D& rb) {
   rb.m_syncedRotation = rotation;
   rb.m_index = static_cast<int>(m_bodies.size());
   m_bodies.push_back(&rb);
+  rb.transform().AddWatch(rb.m_watch);
   const auto& components = rb.gameObject().components();
   for (size_t i = 0; i < components.size(); ++i)
     if (auto* c = dynamic_cast<Collider2D*>(components[i].get()); c && c->isInWorld()) Attach(*c, rb);
@@ -337,6 +352,11 @@ void Physics2D::RemoveBody(Rigidbody2D& rb) {
   while (!rb.m_colliders.empty()) Detach(*rb.m_colliders.back());
   m_world->DestroyBody(rb.m_body);
   rb.m_body = nullptr;
+  rb.transform().RemoveWatch(rb.m_watch);
+  if (rb.m_syncQueued) {
+    std::erase(m_syncBodies, &rb);
+    rb.m_syncQueued = false;
+  }
   SwapRemove(m_bodies, rb.m_index, [](Rigidbody2D& moved, int i) { moved.m_index = i; });
   rb.m_index = -1;
 }
@@ -364,27 +384,63 @@ void Physics2D::Detach(Collider2D& c) {
 
 // --- the step ---
 
+void ColliderWatch::OnTransformChanged() {
+  if (Physics2D* p = Physics2D::Current()) p->QueueSync(collider);
+}
+
+void Rigidbody2D::Watch::OnTransformChanged() {
+  if (Physics2D* p = Physics2D::Current()) p->QueueSync(body);
+}
+
+void Physics2D::QueueSync(Collider2D& c) {
+  ColliderState& s = StateOf(c);
+  if (s.syncQueued) return;
+  s.syncQueued = true;
+  m_syncColliders.push_back(&c);
+}
+
+void Physics2D::QueueSync(Rigidbody2D& rb) {
+  if (rb.m_syncQueued) return;
+  rb.m_syncQueued = true;
+  m_syncBodies.push_back(&rb);
+}
+
+// Only what changed is visited: a pool of idle objects, or a crowd standing
+// still, costs nothing here.
 void Physics2D::SyncFromTransforms() {
-  for (Rigidbody2D* rb : m_bodies) {
-    const Transform& t = rb->transform();
-    Vec2 p = t.position().XY();
-    float rotation = t.rotationZ();
-    if (p == rb->m_syncedPosition && rotation == rb->m_syncedRotation) continue;
-    rb->m_body->SetTransform({p.x, p.y}, rotation * kDegToRad);
-    rb->m_syncedPosition = rb->m_bodyPosition = p;
-    rb->m_syncedRotation = rotation;
-    for (Collider2D* c : rb->m_colliders) Place(*c, rb->m_body->GetTransform());
+  m_syncingBodies.swap(m_syncBodies);
+  for (Rigidbody2D* rb : m_syncingBodies) {
+    rb->m_syncQueued = false;
+    SyncBody(*rb);
   }
-  for (size_t i = 0; i < m_colliders.size(); ++i) {
-    Collider2D& c = *m_colliders[i];
-    ColliderState& s = StateOf(c);
-    CheckLayer(c);
-    if (Vec3 scale = AbsoluteScale(c.transform()); !(scale == s.scale)) {
-      s.scale = scale;
-      RebuildCollider(c);
-    }
-    if (!s.body) PlaceFromTransform(c);
+  m_syncingBodies.clear();
+  m_syncingColliders.swap(m_syncColliders);
+  for (Collider2D* c : m_syncingColliders) {
+    StateOf(*c).syncQueued = false;
+    SyncCollider(*c);
   }
+  m_syncingColliders.clear();
+}
+
+void Physics2D::SyncBody(Rigidbody2D& rb) {
+  const Transform& t = rb.transform();
+  Vec2 p = t.position().XY();
+  float rotation = t.rotationZ();
+  if (p == rb.m_syncedPosition && rotation == rb.m_syncedRotation) return;
+  rb.m_body->SetTransform({p.x, p.y}, rotation * kDegToRad);
+  rb.m_syncedPosition = rb.m_bodyPosition = p;
+  rb.m_syncedRotation = rotation;
+  for (Collider2D* c : rb.m_colliders) Place(*c, rb.m_body->GetTransform());
+}
+
+void Physics2D::SyncCollider(Collider2D& c) {
+  ColliderState& s = StateOf(c);
+  CheckLayer(c);
+  if (Vec3 scale = AbsoluteScale(c.transform()); !(scale == s.scale)) {
+    s.scale = scale;
+    RebuildCollider(c);
+  }
+  if (!s.body) PlaceFromTransform(c);
 }
 
 void Physics2D::ReadBackBodies() {

@@ -30,6 +30,16 @@
 // side that leaves hears nothing, its components being disabled. Coming back
 // into the world, it enters again after the next step.
 //
+// Objects on their way out are out. From the Destroy of a collider, of its
+// object or of one above it, queries pass over the collider, it begins no
+// trigger contact, and neither it nor its object's components hear trigger
+// calls; a side that heard its enter still hears the exit when it leaves the
+// world at the end of the frame. A component queued for destruction hears no
+// trigger calls either. (Deactivated or disabled, it leaves the world at once.)
+//
+// Physics hears of placement and layer changes from the transforms it watches
+// (see TransformWatch): a step costs nothing for colliders that did not move.
+//
 // Solid contacts follow Box2D: a dynamic body collides with the solid colliders
 // of other objects whose layers collide with its own.
 //
@@ -53,6 +63,7 @@ namespace Tavrin::Engine {
 
 class Collider2D;
 class ColliderTree;
+struct ColliderState;
 class Rigidbody2D;
 class TriggerContacts;
 
@@ -102,6 +113,7 @@ class Physics2D final : public SingleService<Physics2D> {
  private:
   friend class Collider2D;
   friend class Rigidbody2D;
+  friend struct ColliderWatch;
   class SolidFilter;
 
   static Physics2D* Require(const char* call);
@@ -120,9 +132,14 @@ class Physics2D final : public SingleService<Physics2D> {
   void PlaceFromTransform(Collider2D& collider);
   void Place(Collider2D& collider, const b2Transform& xf);
   void CheckLayer(Collider2D& collider);
+  void QueueSync(Collider2D& collider);
+  void QueueSync(Rigidbody2D& body);
   void SyncFromTransforms();
+  void SyncBody(Rigidbody2D& body);
+  void SyncCollider(Collider2D& collider);
   void ReadBackBodies();
   void RulesChanged();
+  void MarkMoved(ColliderState& state) const;
 
   std::unique_ptr<SolidFilter> m_filter;
   std::unique_ptr<b2World> m_world;
@@ -130,6 +147,10 @@ class Physics2D final : public SingleService<Physics2D> {
   std::unique_ptr<TriggerContacts> m_triggers;
   std::vector<Collider2D*> m_colliders;
   std::vector<Rigidbody2D*> m_bodies;
+  // Whose transforms changed since the last sync, in the order they changed.
+  std::vector<Collider2D*> m_syncColliders, m_syncingColliders;
+  std::vector<Rigidbody2D*> m_syncBodies, m_syncingBodies;
+  uint64_t m_step = 1;  // counts trigger updates; a collider moved since the last has this
   std::array<uint32_t, LayerMask::kLayerCount> m_collides;  // bit j of entry i: layers i and j collide
 };
 

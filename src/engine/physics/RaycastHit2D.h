@@ -15,7 +15,8 @@ struct RaycastHit2D {
   float distance = 0;    // from the origin to point
   float fraction = 0;    // distance over the ray's length
 
-  explicit operator bool() const { return static_cast<bool>(collider); }
+  // A miss holds no handle: answered without a look-up.
+  explicit operator bool() const { return collider.Id() != ObjectId{} && collider; }
 };
 
 }  // namespace Tavrin::Engine

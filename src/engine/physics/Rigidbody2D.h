@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 
 class b2Body;
@@ -48,6 +49,12 @@ class Rigidbody2D final : public Component {
 
  private:
   friend class Physics2D;
+  // Queues the body for the next sync when its transform changes.
+  struct Watch final : TransformWatch {
+    explicit Watch(Rigidbody2D& b) : body(b) {}
+    void OnTransformChanged() override;
+    Rigidbody2D& body;
+  };
 
   RigidbodyType2D m_type;
   Vec2 m_velocity;  // kept while out of the world
@@ -59,6 +66,8 @@ class Rigidbody2D final : public Component {
   float m_syncedRotation = 0;
   Vec2 m_bodyPosition;
   std::vector<Collider2D*> m_colliders;  // in the world, moving with this body
+  Watch m_watch{*this};                  // on its transform while in the world
+  bool m_syncQueued = false;             // its transform changed since the last sync
 };
 
 }  // namespace Tavrin::Engine

@@ -21,6 +21,8 @@ bool TriggerContacts::InWorld(const Side& s) {
   return state.proxyId >= 0 && state.incarnation == s.incarnation;
 }
 
+bool TriggerContacts::Hears(const Side& s) { return InWorld(s) && !s.collider->isLeaving(); }
+
 std::vector<TriggerContacts::Pair>::iterator TriggerContacts::LowerBound(uint64_t serialA, uint64_t serialB) {
   return std::lower_bound(m_pairs.begin(), m_pairs.end(), std::pair{serialA, serialB},
                           [](const Pair& p, const std::pair<uint64_t, uint64_t>& key) {
@@ -43,7 +45,7 @@ void TriggerContacts::AddPair(void* colliderA, void* colliderB) {
   m_pairs.insert(at, Pair{a, b, Serial(*a), Serial(*b)});
 }
 
-void TriggerContacts::Update(const ColliderTree& tree) {
+void TriggerContacts::Update(const ColliderTree& tree, uint64_t step) {
   m_exits.clear();
   m_enters.clear();
   size_t kept = 0;
@@ -51,7 +53,7 @@ void TriggerContacts::Update(const ColliderTree& tree) {
     Pair p = m_pairs[i];
     const ColliderState& sa = PhysicsAccess::State(*p.a);
     const ColliderState& sb = PhysicsAccess::State(*p.b);
-    bool moved = sa.moved || sb.moved;
+    bool moved = sa.movedInStep == step || sb.movedInStep == step;
     bool keep = m_physics.CanTouchAsTriggers(*p.a, *p.b) && (!moved || tree.FatBoxesOverlap(sa.proxyId, sb.proxyId));
     bool touching = keep && (moved ? b2TestOverlap(&sa.shape.Get(), 0, &sb.shape.Get(), 0, sa.xf, sb.xf) : p.touching);
     if (p.touching && !touching) {
@@ -73,7 +75,7 @@ void TriggerContacts::Call(Collider2D& self, Collider2D& other, bool enter, Vali
   // before each call.
   for (size_t i = 0; i < object.components().size() && valid(); ++i) {
     Component& c = *object.components()[i];
-    if (!c.isActiveAndEnabled()) continue;
+    if (!c.isActiveAndEnabled() || c.IsDestroying()) continue;
     if (enter)
       c.OnTriggerEnter2D(other);
     else
@@ -83,11 +85,11 @@ void TriggerContacts::Call(Collider2D& self, Collider2D& other, bool enter, Vali
 
 void TriggerContacts::Deliver() {
   for (const Exit& e : m_exits) {
-    if (e.toA) Call(*e.a.collider, *e.b.collider, false, [&] { return InWorld(e.a); });
-    if (e.toB) Call(*e.b.collider, *e.a.collider, false, [&] { return InWorld(e.b); });
+    if (e.toA) Call(*e.a.collider, *e.b.collider, false, [&] { return Hears(e.a); });
+    if (e.toB) Call(*e.b.collider, *e.a.collider, false, [&] { return Hears(e.b); });
   }
   for (const Enter& e : m_enters) {
-    auto bothIn = [&] { return InWorld(e.a) && InWorld(e.b); };
+    auto bothIn = [&] { return Hears(e.a) && Hears(e.b); };
     // While both are in the world their pair exists: only leaving ends one here.
     Pair* p = bothIn() ? Find(*e.a.collider, *e.b.collider) : nullptr;
     if (!p) continue;
@@ -120,7 +122,7 @@ void TriggerContacts::Remove(Collider2D& collider) {
   m_flushingNotices = true;
   for (size_t i = 0; i < m_notices.size(); ++i) {
     Notice n = m_notices[i];
-    Call(*n.to.collider, *n.leaving, false, [&] { return InWorld(n.to); });
+    Call(*n.to.collider, *n.leaving, false, [&] { return Hears(n.to); });
   }
   m_notices.clear();
   m_flushingNotices = false;

@@ -17,9 +17,10 @@ class TriggerContacts {
 
   // ColliderTree::UpdatePairs callback: two colliders' boxes began to overlap.
   void AddPair(void* colliderA, void* colliderB);
-  // Re-tests the pairs with a side that moved or changed, and queues a call for
-  // each pair that began or stopped touching. No game code runs here.
-  void Update(const ColliderTree& tree);
+  // Re-tests the pairs with a side that moved or changed in `step` (its
+  // movedInStep), and queues a call for each pair that began or stopped
+  // touching. No game code runs here.
+  void Update(const ColliderTree& tree, uint64_t step);
   // Calls the queued exits, then the queued enters, in pair order.
   void Deliver();
   // The collider leaves the world: its pairs end, and the other side of each one
@@ -56,6 +57,8 @@ class TriggerContacts {
 
   static Side SideOf(Collider2D& c);
   static bool InWorld(const Side& s);
+  // In the world and not on its way out: only such a side hears calls.
+  static bool Hears(const Side& s);
   std::vector<Pair>::iterator LowerBound(uint64_t serialA, uint64_t serialB);
   Pair* Find(const Collider2D& a, const Collider2D& b);
   // Calls every live component of self's object while `valid` holds.

@@ -34,12 +34,6 @@ bool Backward(LoopType type, long long loop) { return type == LoopType::Yoyo && 
 // Exact at both ends, unlike a + (b - a) * t.
 float Lerp(float a, float b, float t) { return a * (1 - t) + b * t; }
 
-bool IsBeingDestroyed(const SceneObject& object) {
-  for (const Transform* t = &object.transform(); t; t = t->parent())
-    if (t->gameObject().IsDestroying()) return true;
-  return false;
-}
-
 }  // namespace
 
 struct TweenService::Guard {
@@ -209,9 +203,9 @@ bool TweenService::TargetGone(const Node& n) const {
   if (!target) return true;
   // Queued for destruction counts as gone: its tweens must not complete (and
   // call back) in the frame that is about to destroy it.
-  if (n.target.kind == TweenTargetKind::SceneObject) return IsBeingDestroyed(static_cast<SceneObject&>(*target));
+  if (n.target.kind == TweenTargetKind::SceneObject) return static_cast<SceneObject&>(*target).IsBeingDestroyed();
   auto& component = static_cast<Component&>(*target);
-  return component.IsDestroying() || IsBeingDestroyed(component.gameObject());
+  return component.IsDestroying() || component.gameObject().IsBeingDestroyed();
 }
 
 bool TweenService::Animates(const Node& n, ObjectId target) const {
