@@ -99,7 +99,7 @@ Physics2D* Physics2D::Require(const char* call) {
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
-  if (g_current) return g_current->m_tree->Raycast(origin, direction, distance, mask);
+  if (Physics2D* p = Current()) return p->m_tree->Raycast(origin, direction, distance, mask);
   Require("Raycast");
   return {};
 }
