@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
+#include "support/StateHash.h"
 
 namespace Tavrin::Engine {
 namespace {
@@ -616,6 +618,7 @@ TEST_F(PhysicsTest, ColliderTakesItsObjectsScaleAndTurn) {
 struct Snapshot {
   std::vector<Vec3> positions;
   std::vector<std::string> calls;
+  uint64_t hash = 0;  // of positions, velocities, counts, calls and the random state
 };
 
 // A box of solid walls holding bouncing bodies and drifting triggers, with random
@@ -648,10 +651,27 @@ Snapshot RunScene(uint64_t seed) {
     app.Tick(Time::kFixedDeltaTime);
   }
   Snapshot s;
-  for (Rigidbody2D* rb : bodies) s.positions.push_back(rb->transform().position());
+  Testing::StateHash hash;
+  hash.Add(static_cast<uint64_t>(physics.bodyCount()));
+  hash.Add(static_cast<uint64_t>(physics.colliderCount()));
+  hash.Add(static_cast<uint64_t>(physics.triggerPairCount()));
+  for (Rigidbody2D* rb : bodies) {
+    s.positions.push_back(rb->transform().position());
+    hash.Add(rb->transform().position());
+    hash.Add(rb->velocity());
+  }
   s.calls = g_calls;
+  hash.Add(static_cast<uint64_t>(g_calls.size()));
+  for (const std::string& call : g_calls) hash.Add(call);
+  hash.Add(static_cast<uint64_t>(Random::NextU32()));
+  s.hash = hash.value();
   return s;
 }
+
+// Written down from a run; a change of behaviour, on purpose or not, changes it.
+// Re-derive it only for a change meant to alter how bodies move or touch, and
+// say so in the commit.
+constexpr uint64_t kSceneHash77 = 0xe4f1a12c9986b55aull;
 
 TEST(PhysicsDeterminismTest, IdenticalRunsGiveIdenticalPositionsAndCalls) {
   Snapshot first = RunScene(77);
@@ -662,6 +682,12 @@ TEST(PhysicsDeterminismTest, IdenticalRunsGiveIdenticalPositionsAndCalls) {
   EXPECT_FALSE(first.calls.empty()) << "the scene should make trigger contacts";
   Snapshot other = RunScene(78);
   EXPECT_NE(first.positions, other.positions) << "the seed matters, so the comparison means something";
+  EXPECT_NE(first.hash, other.hash);
+}
+
+TEST(PhysicsDeterminismTest, ASeededRunEndsInTheRecordedState) {
+  uint64_t hash = RunScene(77).hash;
+  EXPECT_EQ(hash, kSceneHash77) << std::hex << std::showbase << "this build gives " << hash;
 }
 
 // --- without a service, and bad input ---
