@@ -28,6 +28,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureStore.h"
+#include "engine/time/FramePacer.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiPainter.h"
@@ -66,6 +68,43 @@ int RunHeadless(Application& app, const CommandLine& options) {
   return offscreen && render.SaveScreenshot(*offscreen, options.screenshot) ? 0 : 1;
 }
 
+// The display's refresh rate when presenting waits for it, else 0.
+int VsyncRate(SDL_Window* window, SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) return 0;
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+// Losing focus pauses the game; leaving the screen (minimised, hidden, a phone
+// app sent away) also stops its frames until it is back.
+void ApplyWindowEvent(const SDL_Event& e, Application& app, FramePacer& pacer) {
+  if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+    app.SetPaused(true);
+    pacer.SetBackground(true);
+  }
+  if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+    pacer.SetBackground(false);
+    app.SetPaused(false);
+  }
+  if (e.type != SDL_WINDOWEVENT) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); [[fallthrough]];
+    case SDL_WINDOWEVENT_HIDDEN: pacer.SetBackground(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: app.SetPaused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      pacer.SetBackground(false);
+      app.SetPaused(false);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED: pacer.SetBackground(false); break;
+    default: break;
+  }
+}
+
 int RunWindowed(Application& app, const CommandLine& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::printf("plumeward: no display available (%s); nothing to show. Use --headless to run without one.\n",
@@ -97,29 +136,25 @@ int RunWindowed(Application& app, const CommandLine& options) {
   UiPainter ui(render, TextureStore::Main());
   auto audioBackend = OpenAudioBackend();
   AudioService audio(app, *audioBackend);
-  auto last = std::chrono::steady_clock::now();
+  SteadyPacingClock clock;
+  FramePacer pacer(clock);
+  pacer.SetVsyncRate(VsyncRate(window, renderer->sdlRenderer()));
   long long frame = 0;
   bool running = true;
   while (running && !app.quitRequested() && (options.frames < 0 || frame < options.frames)) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    // In the background the loop sleeps until something happens.
+    for (int got = pacer.inBackground() ? SDL_WaitEvent(&e) : SDL_PollEvent(&e); got; got = SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_WINDOWEVENT) {
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-          app.SetPaused(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-          app.SetPaused(false);
-      }
-      if (e.type == SDL_APP_WILLENTERBACKGROUND) app.SetPaused(true);
-      if (e.type == SDL_APP_DIDENTERFOREGROUND) app.SetPaused(false);
+      ApplyWindowEvent(e, app, pacer);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+        pacer.SetVsyncRate(VsyncRate(window, renderer->sdlRenderer()));
       if (e.type == SDL_RENDER_DEVICE_RESET) renderer->ReleaseTextures();
       sdlInput.Feed(e);
     }
+    if (!running || pacer.inBackground()) continue;
     Screen::SetSize(renderer->outputWidth(), renderer->outputHeight());
-    auto now = std::chrono::steady_clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    app.Tick(dt);
+    app.Tick(pacer.BeginFrame(Time::targetFrameRate()));
     ++frame;
   }
   app.NotifyQuit();

@@ -27,6 +27,8 @@ class Time {
   static double unscaledTime() { return s.unscaledTime; }
   static double fixedTime() { return s.fixedTime; }
   static long long frameCount() { return s.frameCount; }
+  // Frames per second the device loop paces to (FramePacer.h); 0 or less: the
+  // display's rate. Headless runs step as fast as they can whatever it says.
   static int targetFrameRate() { return s.targetFrameRate; }
   static void SetTargetFrameRate(int fps) { s.targetFrameRate = fps; }
   // True while fixed steps run, so deltaTime reads the fixed step there.
