@@ -9,4 +9,9 @@ void BtnBase::Start() {
   if (Engine::Button* b = button.Get()) b->onClick.Add(this, &BtnBase::OnButtonClick);
 }
 
+// The button may stay on without this behaviour.
+void BtnBase::OnDestroy() {
+  if (Engine::Button* b = button.Get()) b->onClick.Remove(this, &BtnBase::OnButtonClick);
+}
+
 }  // namespace Tavrin::Panekit

@@ -1,6 +1,6 @@
 #pragma once
 // A button behaviour: when first started it takes the Button on its object
-// and answers its clicks with OnButtonClick.
+// and answers its clicks with OnButtonClick, until it is destroyed.
 #include "engine/core/Component.h"
 
 namespace Tavrin::Engine {
@@ -14,6 +14,7 @@ class BtnBase : public Engine::Component {
   Engine::Ref<Engine::Button> button;
 
   void Start() override;
+  void OnDestroy() override;
 
  protected:
   virtual void OnButtonClick() {}

@@ -23,7 +23,7 @@ Dialog* DialogDB::GetDialog(DialogType type) {
     Log::Error("DialogDB: the template table names no template for the ", typeName, " dialog");
     return nullptr;
   }
-  const Engine::Prefab::Recipe* recipe = DialogTemplates::Find(name);
+  const std::shared_ptr<const Engine::Prefab::Recipe> recipe = DialogTemplates::Find(name);
   if (!recipe) {
     Log::Error("DialogDB: the ", typeName, " dialog's template '", name, "' is not registered");
     return nullptr;
@@ -95,6 +95,11 @@ bool DialogDB::IsShowing(DialogType type) const {
 void DialogDB::OnOneDialogOpened(Dialog*) {}
 
 void DialogDB::OnOneDialogClosed(Dialog* dialog) {
+  // A closed dialog is destroyed and never shown again.
+  if (dialog) {
+    dialog->onDialogOpened.Remove(this, &DialogDB::OnOneDialogOpened);
+    dialog->onDialogClosed.Remove(this, &DialogDB::OnOneDialogClosed);
+  }
   if (!current) {
     onDialogsClosed.Invoke();
     return;

@@ -9,8 +9,8 @@
 //   OVER_CURRENT                pushes the new one over the current, which stays visible;
 //   SHOW_PREVIOUS               makes a dialog already on the stack current again, unpushed.
 // `current` is the top of the stack except for a moment during Show. Dialog
-// copies belong to the registry from show to close; the dialogs it showed call
-// back into it, so it lives (kept across scenes) as long as any of them.
+// copies belong to the registry from show to close; it listens to each dialog
+// it pushed until that dialog closes.
 #include <vector>
 
 #include "dialogs/Dialog.h"

@@ -4,6 +4,8 @@
 // again replaces the earlier recipe. A template's root carries the Dialog
 // component (or a subclass) and, when the dialog animates, a DialogAnim; the
 // registry builds copies inactive, so a recipe need not deactivate its root.
+// A recipe may register templates while it runs, its own name included.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,8 +18,9 @@ class DialogTemplates {
   DialogTemplates() = delete;
 
   static void Register(std::string name, Engine::Prefab::Recipe recipe);
-  // Null when no template of that name was registered.
-  static const Engine::Prefab::Recipe* Find(std::string_view name);
+  // Null when no template of that name was registered. The recipe stays alive
+  // while the caller holds it, whatever is registered meanwhile.
+  static std::shared_ptr<const Engine::Prefab::Recipe> Find(std::string_view name);
 };
 
 }  // namespace Tavrin::Panekit

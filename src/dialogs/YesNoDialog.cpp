@@ -1,20 +1,16 @@
 #include "dialogs/YesNoDialog.h"
 
-#include "flow/GameStateHolder.h"
-
 namespace Tavrin {
-
-using Plumeward::GameState;
-using Plumeward::GameStateHolder;
 
 void YesNoDialog::Show() {
   Dialog::Show();
-  GameStateHolder::ChangeState(GameState::Pausing);
+  m_pause.Take();
 }
 
 void YesNoDialog::Close() {
+  const bool closing = isShowing;  // a close that does nothing gives back nothing
   Dialog::Close();
-  GameStateHolder::RevertState();
+  if (closing) m_pause.GiveBack();
 }
 
 void YesNoDialog::OnYesClick() {

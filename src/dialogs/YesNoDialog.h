@@ -1,9 +1,12 @@
 #pragma once
-// A question with a yes and a no button. It stops play while shown: the game
-// state goes to Pausing on show and back to the remembered one on close.
+// A question with a yes and a no button. It stops play while shown: it takes
+// the pause when shown, unless play is paused already (by another question, or
+// by itself when shown again after a dialog above it closed), and gives back
+// on close only the pause it took.
 #include <functional>
 
 #include "dialogs/Dialog.h"
+#include "flow/GameStateHolder.h"
 
 namespace Tavrin {
 
@@ -18,6 +21,9 @@ class YesNoDialog : public Panekit::Dialog {
   // The buttons' click handlers: the callback if set, then Close().
   void OnYesClick();
   void OnNoClick();
+
+ private:
+  Plumeward::GameStateHolder::PauseClaim m_pause;
 };
 
 }  // namespace Tavrin

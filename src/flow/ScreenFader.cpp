@@ -1,5 +1,6 @@
 #include "flow/ScreenFader.h"
 
+#include "engine/log/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/UiImage.h"
 #include "foundation/Timer.h"
@@ -10,6 +11,12 @@ void ScreenFader::OnEnable() { Engine::SceneManager::Current().sceneLoaded.Add(t
 
 void ScreenFader::OnDisable() {
   Engine::SceneManager::Current().sceneLoaded.Remove(this, &ScreenFader::OnSceneLoaded);
+  // The fade's wait ended with the object: that load will never come.
+  if (m_isLoading) {
+    Engine::Log::Warning("ScreenFader: deactivated before scene '", m_pendingScene, "' loaded");
+    m_isLoading = false;
+    SetBlocking(false);
+  }
 }
 
 void ScreenFader::SetBlocking(bool blocking) {
@@ -32,8 +39,17 @@ void ScreenFader::FadeIn(std::function<void()> onComplete) {
 
 void ScreenFader::GotoScene(std::string_view sceneName) {
   if (m_isLoading) return;
+  if (!Engine::SceneManager::Current().IsRegistered(sceneName)) {
+    Engine::Log::Error("ScreenFader: no scene '", sceneName, "' to go to");
+    return;
+  }
+  if (!isActiveAndEnabled()) {
+    Engine::Log::Error("ScreenFader: inactive, so scene '", sceneName, "' is not loaded");
+    return;
+  }
   m_isLoading = true;
-  FadeOut([name = std::string(sceneName)] { Engine::SceneManager::Current().LoadScene(name); });
+  m_pendingScene = sceneName;
+  FadeOut([name = m_pendingScene] { Engine::SceneManager::Current().LoadScene(name); });
 }
 
 void ScreenFader::OnSceneLoaded(const Engine::Scene&, Engine::LoadSceneMode) {

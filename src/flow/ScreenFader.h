@@ -29,7 +29,9 @@ class ScreenFader : public Singleton<ScreenFader> {
 
   void FadeOut(std::function<void()> onComplete = {});
   void FadeIn(std::function<void()> onComplete = {});
-  // Ignored while a load is in progress.
+  // Ignored while a load is in progress. A scene that cannot be reached (no
+  // scene of that name, the fader inactive, or deactivated before the load)
+  // is logged by name and leaves neither the loading flag nor the blocker on.
   void GotoScene(std::string_view sceneName);
   bool isLoading() const { return m_isLoading; }
 
@@ -41,6 +43,7 @@ class ScreenFader : public Singleton<ScreenFader> {
   void SetBlocking(bool blocking);
 
   bool m_isLoading = false;
+  std::string m_pendingScene;  // while loading
 };
 
 }  // namespace Tavrin::Plumeward

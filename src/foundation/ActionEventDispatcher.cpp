@@ -32,6 +32,8 @@ void ActionEventDispatcher::Post(std::string_view key, const Engine::Payload& pa
     paramOut = HandlerList{};
     return;
   }
+  // Listeners destroyed without removing themselves leave here.
+  it->second.RemoveGone();
   paramOut = it->second;
   if (paramOut.Empty()) {
     _PoolEvent.erase(it);

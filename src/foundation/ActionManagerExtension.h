@@ -1,6 +1,8 @@
 #pragma once
 // The façade every component uses to reach the bus. The component argument is
-// the caller, kept for symmetry with the call sites; it is not used.
+// the caller: a handler it registers lives no longer than it (a member handler
+// lives as long as its own target), so a listener that goes without removing
+// its handlers is skipped by later posts instead of being called.
 #include "foundation/ActionEventDispatcher.h"
 
 namespace Tavrin::ActionEventDispatcher {
@@ -16,10 +18,12 @@ class IActionEventDispatcher {
 
 class ActionManagerExtension {
  public:
-  template <class Id>
-  static ActionEventDispatcher* RegisterActionEvent(const void* /*component*/, Id id, const EventHandler& h) {
+  template <class C, class Id>
+  static ActionEventDispatcher* RegisterActionEvent(const C* component, Id id, const EventHandler& h) {
     ActionEventDispatcher* bus = Check(id);
-    return bus ? bus->RegisterEvent(id, h) : nullptr;
+    if (!bus) return nullptr;
+    if constexpr (std::is_base_of_v<Engine::Object, C>) return bus->RegisterEvent(id, h.BoundTo(component));
+    return bus->RegisterEvent(id, h);
   }
   template <class Id>
   static ActionEventDispatcher* RemoveActionEvent(const void* /*component*/, Id id, const EventHandler& h) {

@@ -1,5 +1,6 @@
 #include "foundation/TimerText.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Application.h"
@@ -13,6 +14,18 @@ void Append2(std::string& out, long long v) {
   char buf[24];
   std::snprintf(buf, sizeof buf, v < 0 ? "-%02lld" : "%02lld", v < 0 ? -v : v);
   out += buf;
+}
+
+// Whole seconds of a time. Beyond what the count holds (or infinite) the clock
+// shows its largest reading of that sign, nothing for NaN: a float cast out of
+// range is undefined.
+long long WholeSeconds(float time) {
+  constexpr float kLimit = 0x1p62f;
+  constexpr long long kLargestReading = 24 * 3600 - 1;
+  if (std::isnan(time)) return 0;
+  if (time >= kLimit) return kLargestReading;
+  if (time <= -kLimit) return -kLargestReading;
+  return static_cast<long long>(time);
 }
 
 }  // namespace
@@ -77,7 +90,7 @@ Engine::Routine TimerText::Clock(Engine::Ref<TimerText> self) {
 }
 
 void TimerText::UpdateText() {
-  long long total = static_cast<long long>(timeValue);
+  const long long total = WholeSeconds(timeValue);
   long long hours = total / 3600 % 24, minutes = total / 60 % 60, seconds = total % 60;
   std::string text;
   if (showMinute && showHour && showSecond) {

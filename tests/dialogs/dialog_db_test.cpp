@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialogs/DialogOverlay.h"
+#include "dialogs/DialogTemplates.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UiImage.h"
@@ -300,6 +301,43 @@ TEST_F(DialogDBTest, ASceneLoadForgetsTheDialogsAndSwitchesTheOverlayOff) {
   // The kept registry goes on working in the new scene.
   EXPECT_NE(Open(DialogType::Message, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE), nullptr);
   EXPECT_TRUE(OverlayOn());
+}
+
+TEST_F(DialogDBTest, ARegistryDestroyedUnderAnOpenDialogIsNotCalledBack) {
+  Dialog* shown = Open(DialogType::Message, ShowType::STACK);
+  Step();
+  Engine::Destroy(&db->gameObject());
+  Step();
+  ASSERT_EQ(DialogDB::Ins(), nullptr);
+  shown->Close();  // used to call into the freed registry
+  EXPECT_FALSE(shown->isShowing);
+}
+
+TEST_F(DialogDBTest, TheRegistryStopsListeningToADialogOnceItCloses) {
+  Dialog* lower = Open(DialogType::Pause, ShowType::STACK);
+  Dialog* upper = Open(DialogType::Setting, ShowType::STACK);
+  upper->Close();
+  EXPECT_TRUE(upper->onDialogOpened.Empty());
+  EXPECT_TRUE(upper->onDialogClosed.Empty());
+  EXPECT_EQ(lower->onDialogClosed.Count(), 1u) << "shown again, not registered twice";
+  lower->Close();
+  EXPECT_TRUE(lower->onDialogClosed.Empty());
+}
+
+TEST_F(DialogDBTest, ARecipeMayRegisterTemplatesWhileItRuns) {
+  // Small captures live inside the registered recipe itself, so they move
+  // wherever the registry moves its recipes.
+  const int panels = static_cast<int>(StackSize()) + 3;
+  DialogTemplates::Register("Growing", [panels](Engine::SceneObject& root) {
+    for (int i = 0; i < 64; ++i) DialogTemplates::Register("Extra" + std::to_string(i), [](Engine::SceneObject&) {});
+    DialogTemplates::Register("Growing", [](Engine::SceneObject&) {});
+    Testing::BuildProbe(root, false);
+    for (int i = 0; i < panels; ++i) Engine::SceneObject::Create("Panel", &root.transform());
+  });
+  table.dialogs[static_cast<size_t>(DialogType::Message)] = "Growing";
+  Dialog* dialog = db->GetDialog(DialogType::Message);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->transform().childCount(), 1 + panels);
 }
 
 TEST_F(DialogDBTest, ASecondRegistryGivesWayToTheFirst) {

@@ -47,6 +47,56 @@ TEST_F(DialogKindsTest, AQuestionPausesTheGameWhileShownAndRevertsWhenClosed) {
   EXPECT_EQ(GameStateHolder::state(), GameState::Playing);
 }
 
+// How a question comes to be shown a second time, or to meet another one.
+enum class Meeting { ShownAgainAfterADialogAbove, QuestionOverQuestion, QuestionOverAPausedGame };
+
+std::string MeetingName(const ::testing::TestParamInfo<Meeting>& info) {
+  switch (info.param) {
+    case Meeting::ShownAgainAfterADialogAbove: return "ShownAgainAfterADialogAbove";
+    case Meeting::QuestionOverQuestion: return "QuestionOverQuestion";
+    case Meeting::QuestionOverAPausedGame: return "QuestionOverAPausedGame";
+  }
+  return "?";
+}
+
+class QuestionPauseTest : public DialogKindsTest, public ::testing::WithParamInterface<Meeting> {};
+
+TEST_P(QuestionPauseTest, PlayComesBackOnceEveryQuestionHasClosed) {
+  GameStateHolder::ChangeState(GameState::Playing);
+  const Meeting meeting = GetParam();
+  if (meeting == Meeting::QuestionOverAPausedGame) GameStateHolder::ChangeState(GameState::Pausing);
+  YesNoDialog* question = NewQuestion();
+  db->Show(question, ShowType::STACK);
+  Dialog* above = nullptr;
+  if (meeting == Meeting::QuestionOverQuestion)
+    above = NewQuestion();
+  else
+    above = db->GetDialog(DialogType::Message);
+  db->Show(above, ShowType::STACK);
+  EXPECT_EQ(GameStateHolder::state(), GameState::Pausing);
+  above->Close();
+  ASSERT_EQ(Current(), question) << "the question is shown again";
+  EXPECT_EQ(GameStateHolder::state(), GameState::Pausing);
+  question->Close();
+  question->Close();  // a second close gives back nothing more
+  const GameState expected = meeting == Meeting::QuestionOverAPausedGame ? GameState::Pausing : GameState::Playing;
+  EXPECT_EQ(GameStateHolder::state(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meetings, QuestionPauseTest,
+                         ::testing::Values(Meeting::ShownAgainAfterADialogAbove, Meeting::QuestionOverQuestion,
+                                           Meeting::QuestionOverAPausedGame),
+                         MeetingName);
+
+TEST_F(DialogKindsTest, AQuestionGivesBackOnlyThePauseItTook) {
+  GameStateHolder::ChangeState(GameState::Playing);
+  YesNoDialog* question = NewQuestion();
+  db->Show(question, ShowType::STACK);
+  GameStateHolder::SetState(GameState::Gameover);  // the shield fell meanwhile
+  question->Close();
+  EXPECT_EQ(GameStateHolder::state(), GameState::Gameover);
+}
+
 TEST_F(DialogKindsTest, YesAndNoCallTheirCallbackThenClose) {
   for (bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "yes" : "no");
@@ -132,6 +182,20 @@ TEST_F(DialogKindsTest, OpenDialogButtonShowsItsTypeUnderItsPolicy) {
   EXPECT_EQ(Current()->dialogType, DialogType::Setting);
   EXPECT_FALSE(shown->gameObject().activeSelf());
   EXPECT_EQ(StackSize(), 2u);
+}
+
+TEST_F(DialogKindsTest, AButtonBehaviourRemovedFromItsButtonNoLongerAnswersItsClicks) {
+  auto* object = Engine::SceneObject::Create("Open settings");
+  auto* button = object->AddComponent<Engine::Button>();
+  auto* opener = object->AddComponent<OpenDialogBtn>();
+  opener->dialogType = DialogType::Setting;
+  Step();
+  ASSERT_EQ(button->onClick.Count(), 1u);
+  Engine::Destroy(opener);
+  Step();
+  EXPECT_TRUE(button->onClick.Empty());
+  button->onClick.Invoke();  // used to call into the freed behaviour
+  EXPECT_FALSE(db->IsShowing());
 }
 
 TEST_F(DialogKindsTest, ADialogPointsItsCanvasAtTheMainCameraWhenFirstStarted) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/ScreenFaderPrefab.h"
+#include "engine/log/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -88,6 +89,51 @@ TEST_F(SceneFlowTest, GotoSceneFadesOutLoadsOnceAndFadesBackIn) {
   EXPECT_EQ(ScreenFader::Ins(), fader) << "kept across the load";
   EXPECT_EQ(fader->m_blocker->alpha(), 0);
 }
+
+// Ways a fader's scene change can fail to happen.
+enum class Refusal { UnknownScene, InactiveFader, DeactivatedWhileFading };
+
+std::string RefusalName(const ::testing::TestParamInfo<Refusal>& info) {
+  switch (info.param) {
+    case Refusal::UnknownScene: return "UnknownScene";
+    case Refusal::InactiveFader: return "InactiveFader";
+    case Refusal::DeactivatedWhileFading: return "DeactivatedWhileFading";
+  }
+  return "?";
+}
+
+class FaderRefusalTest : public SceneFlowTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(FaderRefusalTest, ASceneThatNeverLoadsLeavesNeitherTheLoadingFlagNorTheBlocker) {
+  ScreenFader* fader = MakeFader();
+  Step();
+  const Refusal refusal = GetParam();
+  const char* scene = refusal == Refusal::UnknownScene ? "Nowhere" : "Menu";
+  if (refusal == Refusal::InactiveFader) fader->gameObject().SetActive(false);
+  Engine::LogCapture log;
+  fader->GotoScene(scene);
+  if (refusal == Refusal::DeactivatedWhileFading) {
+    StepSeconds(0.1);
+    fader->gameObject().SetActive(false);
+  }
+  StepSeconds(ScreenFader::DURATION * 3);
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_FALSE(fader->isLoading());
+  EXPECT_FALSE(Blocking(fader));
+  EXPECT_TRUE(log.ContainsSubstring(std::string("'") + scene + "'")) << "the scene is named";
+  // The fader takes the next request.
+  fader->gameObject().SetActive(true);
+  Step();
+  fader->GotoScene("Gameplay");
+  StepSeconds(ScreenFader::DURATION * 3);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Gameplay"});
+  EXPECT_FALSE(Blocking(fader));
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, FaderRefusalTest,
+                         ::testing::Values(Refusal::UnknownScene, Refusal::InactiveFader,
+                                           Refusal::DeactivatedWhileFading),
+                         RefusalName);
 
 TEST_F(SceneFlowTest, ALoadWithoutTheFaderDoesNotFadeIn) {
   ScreenFader* fader = MakeFader();

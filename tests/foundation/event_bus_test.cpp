@@ -163,6 +163,30 @@ TEST_F(EventBusTest, ExtensionForwardsOrReportsAMissingDispatcher) {
                                                    "[Action Event] Action Event Dispatcher Is Null!"}));
 }
 
+TEST_F(EventBusTest, AListenerDestroyedWithoutRemovingItsHandlersIsSkippedAndDropped) {
+  auto* gone = Engine::SceneObject::Create("gone")->AddComponent<Listener>();
+  int lambdaCalls = 0;
+  bus->RegisterEvent(GA::BUY_GUN, EventHandler(gone, &Listener::OnA));
+  bus->RegisterEvent(GA::BUY_GUN, A());
+  // A callable registered through the extension lives no longer than its component.
+  ActionManagerExtension::RegisterActionEvent(gone, GA::BUY_GUN,
+                                              EventHandler::From([&](const Payload&) { ++lambdaCalls; }));
+  Engine::Destroy(&gone->gameObject());
+  Step();
+  bus->PostEvent(GA::BUY_GUN, 4);
+  EXPECT_EQ(listener->got, std::vector<int>{4});
+  EXPECT_EQ(lambdaCalls, 0);
+  EXPECT_EQ(bus->HandlerCount("BUY_GUN"), 1u);
+  // When every listener went, the post finds the list empty and drops the key.
+  bus->RegisterEvent(GA::UPDATE_COIN, EventHandler(listener, &Listener::OnB));
+  Engine::Destroy(&listener->gameObject());
+  Step();
+  Engine::LogCapture log;
+  bus->PostEvent(GA::UPDATE_COIN);
+  EXPECT_FALSE(bus->HasKey("UPDATE_COIN"));
+  EXPECT_TRUE(log.Lines().empty());
+}
+
 // --- singletons ---
 
 struct Kept : Singleton<Kept> {};

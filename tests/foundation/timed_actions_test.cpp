@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -272,6 +274,25 @@ TEST_F(TimerTextTest, FormatsAndColours) {
   EXPECT_EQ(label->color(), t->timeOut) << "at the notice threshold";
   t->SetTime(6);
   EXPECT_EQ(label->color(), t->normal);
+}
+
+TEST_F(TimerTextTest, TimesBeyondAWholeSecondCountShowTheClocksLimit) {
+  struct Case {
+    float value;
+    std::string text;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<Case> cases = {
+      {inf, "23:59:59"},   {1e30f, "23:59:59"},  {-inf, "-23:-59:-59"},
+      {std::nanf(""), "00:00:00"}, {3e9f, "05:20:00"},  // 3e9 s is whole days and 5 h 20 min
+  };
+  TimerText* t = Make(0, false);
+  t->showHour = true;
+  for (const auto& c : cases) {
+    t->timeValue = c.value;
+    t->UpdateText();
+    EXPECT_EQ(label->text(), c.text) << c.value;
+  }
 }
 
 TEST_F(TimerTextTest, StopKeepsTheValueAndResumeContinues) {

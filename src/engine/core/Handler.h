@@ -1,11 +1,24 @@
 #pragma once
 // Callbacks that compare equal when they call the same member function on the
 // same object, however and whenever they were built, and multicast lists of them.
+//
+// Lifetimes: a member handler on an engine object (an Object) holds the
+// object's handle, so once the object is destroyed the handler is gone: calling
+// it does nothing and lists drop it at their next invocation. A listener that
+// forgets to remove itself is skipped, never called through freed memory.
+// A free callable, or a member of any other class, has no owner unless bound
+// to one (BoundTo); without one it is called as long as it is listed, and its
+// captures must outlive the listing.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace Tavrin::Engine {
 
@@ -18,6 +31,8 @@ class Handler {
   Handler(T* target, void (T::*method)(Args...)) : m_target(target), m_invoke(&InvokeMember<T>) {
     static_assert(sizeof(method) <= sizeof(m_method), "member function pointer too large");
     std::memcpy(m_method.data(), &method, sizeof(method));
+    if constexpr (std::is_base_of_v<Object, T>)
+      if (target) m_owner = static_cast<const Object*>(target)->Id();
   }
 
   // A free callable. Equal only to copies of this very handler.
@@ -30,11 +45,24 @@ class Handler {
     return h;
   }
 
+  // A copy that lives no longer than `owner`, for a handler without an owner of
+  // its own; a member handler on an engine object keeps its target as owner.
+  // Equality is unchanged by binding.
+  Handler BoundTo(const Object* owner) const {
+    Handler h = *this;
+    if (owner && h.m_owner.generation == 0) h.m_owner = owner->Id();
+    return h;
+  }
+
+  // Does nothing once the owner is gone.
   void operator()(Args... args) const {
-    if (m_invoke) m_invoke(*this, args...);
+    if (m_invoke && !IsGone()) m_invoke(*this, args...);
   }
   explicit operator bool() const { return m_invoke != nullptr; }
+  // Its owner was destroyed; it will never call anything again.
+  bool IsGone() const { return m_owner.generation != 0 && !Object::Resolve(m_owner); }
 
+  // Same object and member (or the very same callable); owners do not count.
   bool operator==(const Handler& o) const {
     if (m_callable || o.m_callable) return m_callable == o.m_callable;
     return m_target == o.m_target && m_invoke == o.m_invoke && m_method == o.m_method;
@@ -50,6 +78,7 @@ class Handler {
   static void InvokeCallable(const Handler& h, Args... args) { (*h.m_callable)(args...); }
 
   void* m_target = nullptr;
+  ObjectId m_owner;  // none: never gone
   std::array<unsigned char, 2 * sizeof(void*)> m_method{};
   void (*m_invoke)(const Handler&, Args...) = nullptr;
   std::shared_ptr<std::function<void(Args...)>> m_callable;
@@ -57,7 +86,9 @@ class Handler {
 
 // An ordered multicast list with value semantics: the list itself is immutable
 // and shared, so invoking iterates a snapshot and handlers may add or remove
-// freely; changes take effect from the next invocation.
+// freely; changes take effect from the next invocation. Each invocation first
+// drops the handlers whose owner is gone; one that goes during the invocation
+// is skipped, and dropped by the next.
 template <class... Args>
 class Event {
  public:
@@ -86,10 +117,24 @@ class Event {
     }
   }
 
-  void Invoke(Args... args) const {
+  void Invoke(Args... args) {
+    RemoveGone();
     if (!m_list) return;
+    // A handler may destroy this list's owner: nothing here is touched after the calls.
     auto snapshot = m_list;
     for (const auto& h : *snapshot) h(args...);
+  }
+
+  // Drops every handler whose owner is gone; true when there was one.
+  bool RemoveGone() {
+    if (!m_list) return false;
+    const auto isGone = [](const HandlerType& h) { return h.IsGone(); };
+    if (std::none_of(m_list->begin(), m_list->end(), isGone)) return false;
+    auto next = std::make_shared<std::vector<HandlerType>>();
+    next->reserve(m_list->size());
+    std::remove_copy_if(m_list->begin(), m_list->end(), std::back_inserter(*next), isGone);
+    m_list = std::move(next);
+    return true;
   }
 
   template <class T>
