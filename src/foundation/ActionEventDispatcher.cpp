@@ -32,16 +32,25 @@ void ActionEventDispatcher::Post(std::string_view key, const Engine::Payload& pa
     paramOut = HandlerList{};
     return;
   }
-  // Listeners destroyed without removing themselves leave here.
-  it->second.RemoveGone();
   paramOut = it->second;
   if (paramOut.Empty()) {
     _PoolEvent.erase(it);
     return;
   }
-  // Handlers may post, register and remove; this call keeps its own list.
-  HandlerList list = paramOut;
-  list.Invoke(payload);
+  const size_t listed = paramOut.Count();
+  // Handlers may post, register and remove, and so overwrite paramOut: the
+  // call goes on through the list it began with.
+  const size_t gone = paramOut.Call(payload);
+  // Listeners destroyed without removing themselves leave here. When none was
+  // left, nothing ran: the post ends as one on an empty list does.
+  if (gone != 0) {
+    auto again = _PoolEvent.find(key);
+    if (gone == listed) {
+      if (again != _PoolEvent.end()) _PoolEvent.erase(again);
+      return;
+    }
+    if (again != _PoolEvent.end()) again->second.RemoveGone();
+  }
   Engine::Log::Info("[Action Manager] Post the event with ID: ", key);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The action event bus: event ids (enumerators, keyed by name) to handler lists.
 // Lists are values, as a multicast delegate is: registering or removing builds
-// a new list, and a post calls the list it found when it began.
+// a new list, and a post calls the list it found when it began. A post skips
+// the listeners destroyed without removing themselves and drops them from the
+// list; when no listener was left it ends as a post on an empty list does.
 #include <string>
 #include <string_view>
 #include <type_traits>

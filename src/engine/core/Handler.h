@@ -55,8 +55,12 @@ class Handler {
   }
 
   // Does nothing once the owner is gone.
-  void operator()(Args... args) const {
-    if (m_invoke && !IsGone()) m_invoke(*this, args...);
+  void operator()(Args... args) const { TryCall(args...); }
+  // False, calling nothing, when the owner is gone.
+  bool TryCall(Args... args) const {
+    if (IsGone()) return false;
+    if (m_invoke) m_invoke(*this, args...);
+    return true;
   }
   explicit operator bool() const { return m_invoke != nullptr; }
   // Its owner was destroyed; it will never call anything again.
@@ -119,10 +123,18 @@ class Event {
 
   void Invoke(Args... args) {
     RemoveGone();
-    if (!m_list) return;
+    Call(args...);
+  }
+  // Invoke without dropping the gone first; they are skipped and counted, so
+  // a caller that may touch the list afterwards can drop them then.
+  size_t Call(Args... args) const {
+    if (!m_list) return 0;
     // A handler may destroy this list's owner: nothing here is touched after the calls.
     auto snapshot = m_list;
-    for (const auto& h : *snapshot) h(args...);
+    size_t gone = 0;
+    for (const auto& h : *snapshot)
+      if (!h.TryCall(args...)) ++gone;
+    return gone;
   }
 
   // Drops every handler whose owner is gone; true when there was one.

@@ -1,54 +1,47 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
+
 namespace Tavrin::Engine {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
-
-// Process-wide and never reset: a handle kept in a static (a singleton slot) can
-// never come to name a newer object in the same slot.
-struct Registry {
-  std::vector<Slot> slots{Slot{}};  // slot 0 is never used
-  std::vector<uint32_t> freeSlots;
-};
-
-Registry& Reg() {
-  static Registry r;
-  return r;
+std::vector<uint32_t>& FreeSlots() {
+  static std::vector<uint32_t> freeSlots;
+  return freeSlots;
 }
 
 }  // namespace
 
+// Never shrinks: the registry lives as long as the process.
+void Object::Grow() {
+  const uint32_t capacity = std::max<uint32_t>(1024, s_slotCapacity * 2);
+  Slot* slots = new Slot[capacity];
+  std::copy(s_slots, s_slots + s_slotCapacity, slots);
+  delete[] s_slots;
+  s_slots = slots;
+  s_slotCapacity = capacity;
+}
+
 Object::Object() {
-  auto& r = Reg();
+  std::vector<uint32_t>& freeSlots = FreeSlots();
   uint32_t index;
-  if (!r.freeSlots.empty()) {
-    index = r.freeSlots.back();
-    r.freeSlots.pop_back();
+  if (!freeSlots.empty()) {
+    index = freeSlots.back();
+    freeSlots.pop_back();
   } else {
-    index = static_cast<uint32_t>(r.slots.size());
-    r.slots.emplace_back();
+    if (s_slotCount == 0) s_slotCount = 1;  // slot 0 stays empty
+    if (s_slotCount >= s_slotCapacity) Grow();
+    index = s_slotCount++;
   }
-  r.slots[index].object = this;
-  m_id = {index, r.slots[index].generation};
+  s_slots[index].object = this;
+  m_id = {index, s_slots[index].generation};
 }
 
 Object::~Object() {
-  auto& r = Reg();
-  Slot& s = r.slots[m_id.index];
+  Slot& s = s_slots[m_id.index];
   s.object = nullptr;
   if (++s.generation == 0) s.generation = 1;
-  r.freeSlots.push_back(m_id.index);
-}
-
-Object* Object::Resolve(ObjectId id) {
-  auto& r = Reg();
-  if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
-  const Slot& s = r.slots[id.index];
-  return s.generation == id.generation ? s.object : nullptr;
+  FreeSlots().push_back(m_id.index);
 }
 
 }  // namespace Tavrin::Engine

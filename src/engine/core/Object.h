@@ -22,10 +22,29 @@ class Object {
 
   ObjectId Id() const { return m_id; }
 
-  // The live object a handle names, or null.
-  static Object* Resolve(ObjectId id);
+  // The live object a handle names, or null. Inline: every handle read and
+  // every listener call on an object asks it.
+  static Object* Resolve(ObjectId id) {
+    if (id.index >= s_slotCount) return nullptr;
+    const Slot& s = s_slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+  }
 
  private:
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  static void Grow();
+
+  // Process-wide and never reset: a handle kept in a static (a singleton slot)
+  // can never come to name a newer object in the same slot. Plain constants
+  // until the first object, so objects made during static start-up find them
+  // ready. Slot 0 is never used.
+  static inline Slot* s_slots = nullptr;
+  static inline uint32_t s_slotCount = 0;
+  static inline uint32_t s_slotCapacity = 0;
+
   ObjectId m_id;
 };
 
