@@ -58,6 +58,7 @@ void Application::Tick(float dt) {
     t.inFixedStep = false;
   }
   if (m_fixedAccumulator < 0) m_fixedAccumulator = 0;
+  t.fixedStepFraction = std::min(m_fixedAccumulator / Time::kFixedDeltaTime, 1.0f);
   t.deltaTime = t.frameDelta;
 
   m_world.RunStarts();

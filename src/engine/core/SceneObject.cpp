@@ -17,6 +17,8 @@ void SceneObject::SetActive(bool active) {
   if (m_activeSelf == active) return;
   bool was = m_activeInHierarchy;
   m_activeSelf = active;
+  // Coming back (a pool handing out a copy) is a jump, not a motion.
+  if (active) m_transform.ResetInterpolation();
   World::Current().OnActiveChanged(*this, was);
 }
 

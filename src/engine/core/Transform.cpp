@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/time/Time.h"
 
 namespace Tavrin::Engine {
 namespace {
@@ -18,18 +19,21 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 void Transform::SetLocalPosition(Vec3 p) {
   bool changed = !(p == m_localPosition);
+  if (changed) BeforeChange();
   m_localPosition = p;
   if (changed) NotifyChanged();
 }
 
 void Transform::SetLocalEulerAngles(Vec3 e) {
   bool changed = !(e == m_localEuler);
+  if (changed) BeforeChange();
   m_localEuler = e;
   if (changed) NotifyChanged();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
   bool changed = !(s == m_localScale);
+  if (changed) BeforeChange();
   m_localScale = s;
   if (changed) NotifyChanged();
 }
@@ -63,6 +67,67 @@ void Transform::NotifyChanged() {
   if (m_watchedBelow == 0) return;
   for (TransformWatch* w = m_watches; w; w = w->m_next) w->OnTransformChanged();
   for (Transform* child : m_children) child->NotifyChanged();
+}
+
+void Transform::SetInterpolate(bool on) {
+  m_interpolate = on;
+  ResetInterpolation();
+}
+
+void Transform::ResetInterpolation() {
+  if (m_interpolate) {
+    m_fromStep = Time::fixedTime();
+    m_pinned = true;
+  }
+  for (Transform* child : m_children) child->ResetInterpolation();
+}
+
+void Transform::KeepStepStart() {
+  double step = Time::fixedTime();
+  if (!Time::inFixedTimeStep() || m_fromStep == step) return;
+  m_fromStep = step;
+  m_pinned = false;
+  m_fromPosition = m_localPosition;
+  m_fromEuler = m_localEuler;
+  m_fromScale = m_localScale;
+}
+
+void Transform::RenderedLocals(Vec3& position, float& rotationZ, Vec3& scale) const {
+  position = m_localPosition;
+  rotationZ = m_localEuler.z;
+  scale = m_localScale;
+  // Moved in a fixed step: blended only while no later step has run.
+  if (!m_interpolate || m_pinned || m_fromStep != Time::fixedTime()) return;
+  float t = Time::fixedStepFraction();
+  auto lerp = [t](Vec3 a, Vec3 b) { return Vec3{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; };
+  position = lerp(m_fromPosition, m_localPosition);
+  scale = lerp(m_fromScale, m_localScale);
+  // The short way round, so 359 to 1 degree turns by 2.
+  rotationZ = m_fromEuler.z + std::remainder(m_localEuler.z - m_fromEuler.z, 360.0f) * t;
+}
+
+Vec3 Transform::RenderedPoint(Vec3 local) const {
+  Vec3 p, s;
+  float r;
+  RenderedLocals(p, r, s);
+  Vec2 rotated = Rotate({local.x * s.x, local.y * s.y}, r);
+  Vec3 inParent{rotated.x + p.x, rotated.y + p.y, local.z * s.z + p.z};
+  return m_parent ? m_parent->RenderedPoint(inParent) : inParent;
+}
+
+Transform::Placement Transform::RenderedPlacement() const {
+  Placement out;
+  Vec3 p;
+  RenderedLocals(p, out.rotationZ, out.scale);
+  out.position = m_parent ? m_parent->RenderedPoint(p) : p;
+  for (const Transform* t = m_parent; t; t = t->m_parent) {
+    Vec3 tp, ts;
+    float tr;
+    t->RenderedLocals(tp, tr, ts);
+    out.rotationZ += tr;
+    out.scale = {out.scale.x * ts.x, out.scale.y * ts.y, out.scale.z * ts.z};
+  }
+  return out;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -138,14 +203,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     newParent->AddWatchedBelow(m_watchedBelow);
   }
   if (worldPositionStays) {
+    BeforeChange();
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(worldPos) : worldPos;
     m_localEuler.z = worldRot - (m_parent ? m_parent->rotationZ() : 0.0f);
     Vec3 ps = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
     auto div = [](float v, float s) { return s != 0 ? v / s : v; };
     m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
   }
-  // Kept or not, the world placement is worked out anew: one notice.
+  // Kept or not, the world placement is worked out anew: one notice, and no
+  // blend across the change of parent.
   NotifyChanged();
+  ResetInterpolation();
   m_owner.OnParentChanged(wasActive);
 }
 

@@ -58,6 +58,28 @@ class Transform {
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
+  // Interpolation, for what moves in fixed steps (physics runs at 50 Hz, frames
+  // at 60): the renderer then draws this transform, and what hangs below it,
+  // between its placement before and after the last fixed step that moved it,
+  // by the fraction of a fixed step the frame has accumulated, so motion is
+  // drawn one fixed step late but without jumps. Game code, physics and every
+  // call above see only the real placement; only RenderedPlacement differs.
+  // A move made outside fixed steps is drawn at once. Off by default.
+  bool interpolate() const { return m_interpolate; }
+  void SetInterpolate(bool on);
+  // Draws the transform where it is now, without a blend, until a later fixed
+  // step moves it: for a jump that must not smear. Activation and re-parenting
+  // do it for the whole tree below.
+  void ResetInterpolation();
+
+  struct Placement {
+    Vec3 position;
+    float rotationZ = 0;  // degrees
+    Vec3 scale;
+  };
+  // The world placement as drawn this frame (see SetInterpolate).
+  Placement RenderedPlacement() const;
+
   Transform* parent() const { return m_parent; }
   Transform* root();
   // Moves under newParent (null: to the scene root). With worldPositionStays the
@@ -83,6 +105,14 @@ class Transform {
   friend class World;
   void DetachFromParent();
   void AddWatchedBelow(int delta);
+  // Keeps the placement at the start of a fixed step, before its first change.
+  void BeforeChange() {
+    if (m_interpolate) KeepStepStart();
+  }
+  void KeepStepStart();
+  // Local values as drawn: blended while the last fixed step moved them.
+  void RenderedLocals(Vec3& position, float& rotationZ, Vec3& scale) const;
+  Vec3 RenderedPoint(Vec3 local) const;
 
   SceneObject& m_owner;
   Vec3 m_localPosition{};
@@ -92,6 +122,15 @@ class Transform {
   std::vector<Transform*> m_children;
   TransformWatch* m_watches = nullptr;
   int m_watchedBelow = 0;  // watches on this transform and those below it
+  // Interpolation: the local values at the start of the fixed step of
+  // m_fromStep (its Time::fixedTime); blended when that step is the last one
+  // and the values were not reset since.
+  bool m_interpolate = false;
+  bool m_pinned = false;
+  double m_fromStep = -1;
+  Vec3 m_fromPosition{};
+  Vec3 m_fromEuler{};
+  Vec3 m_fromScale{1, 1, 1};
 };
 
 }  // namespace Tavrin::Engine

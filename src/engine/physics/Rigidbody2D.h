@@ -8,7 +8,9 @@
 // Rotation stays the transform's: contacts never spin a body. The colliders on
 // the same object move with it. Moving the transform moves the body at the next
 // physics step, keeping its velocity. The body is in the physics world while the
-// component is live; it keeps its velocity while out of it.
+// component is live; it keeps its velocity while out of it. To draw it without
+// the jumps of 50 Hz steps in 60 Hz frames, interpolate its transform
+// (Transform::SetInterpolate).
 #include <vector>
 
 #include "engine/core/Component.h"

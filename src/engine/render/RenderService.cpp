@@ -65,8 +65,8 @@ void RenderService::CollectItems() {
 void RenderService::DrawSprite(Renderer& target, const View& view, Vec2 output, const SpriteRenderer& r) {
   const Sprite& s = *r.sprite();
   if (s.width <= 0 || s.height <= 0 || s.pixelsPerUnit <= 0 || r.color.a <= 0) return;
-  const Transform& t = r.transform();
-  Vec3 scale = t.lossyScale();
+  const Transform::Placement placement = r.transform().RenderedPlacement();
+  Vec3 scale = placement.scale;
   float w = std::fabs(s.width / s.pixelsPerUnit * scale.x) * view.pixelsPerUnit.x;
   float h = std::fabs(s.height / s.pixelsPerUnit * scale.y) * view.pixelsPerUnit.y;
   if (w <= 0 || h <= 0) return;
@@ -81,9 +81,9 @@ void RenderService::DrawSprite(Renderer& target, const View& view, Vec2 output, 
   float px = q.flipX ? 1 - s.pivot.x : s.pivot.x;
   float py = q.flipY ? s.pivot.y : 1 - s.pivot.y;  // pivot counts from the bottom, pixels from the top
   q.origin = {px * w, py * h};
-  Vec2 at = view.WorldToPixel(t.position());
+  Vec2 at = view.WorldToPixel(placement.position);
   q.dest = {at.x - q.origin.x, at.y - q.origin.y, w, h};
-  q.angle = -t.rotationZ();  // counter-clockwise in the world is clockwise with y down
+  q.angle = -placement.rotationZ;  // counter-clockwise in the world is clockwise with y down
 
   // Cull on the box around the turned quad.
   float rad = q.angle * kDegToRad, c = std::cos(rad), sn = std::sin(rad);

@@ -1,6 +1,8 @@
 #pragma once
-// Draws a sprite at its object's placement: tinted by `color` (alpha
-// included), mirrored by the flips, ordered by sorting layer, then sorting order.
+// Draws a sprite at its object's placement as drawn (blended between fixed
+// steps where the transform interpolates: Transform::SetInterpolate): tinted by
+// `color` (alpha included), mirrored by the flips, ordered by sorting layer,
+// then sorting order.
 #include <memory>
 #include <string>
 #include <string_view>

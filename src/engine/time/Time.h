@@ -11,6 +11,7 @@ struct TimeState {
   int targetFrameRate = -1;
   bool inFixedStep = false;
   float frameDelta = 0;
+  float fixedStepFraction = 0;
 };
 
 class Time {
@@ -31,6 +32,9 @@ class Time {
   // display's rate. Headless runs step as fast as they can whatever it says.
   static int targetFrameRate() { return s.targetFrameRate; }
   static void SetTargetFrameRate(int fps) { s.targetFrameRate = fps; }
+  // How far the frame is into the next fixed step, 0..1: game time left over
+  // after this frame's fixed steps, over the fixed step. Rendering blends by it.
+  static float fixedStepFraction() { return s.fixedStepFraction; }
   // True while fixed steps run, so deltaTime reads the fixed step there.
   static bool inFixedTimeStep() { return s.inFixedStep; }
 
