@@ -53,9 +53,10 @@ class ScreenshotOption : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  int Run(const fs::path& png) {
-    std::string command = std::string("\"") + PLUMEWARD_BINARY + "\" --headless --frames 3 --data-dir \"" +
-                          (dir / "data").string() + "\" --screenshot \"" + png.string() + "\" 2>/dev/null";
+  int Run(const fs::path& png, const char* options = "--headless", const char* environment = "") {
+    std::string command = std::string(environment) + " \"" + PLUMEWARD_BINARY + "\" " + options +
+                          " --frames 3 --data-dir \"" + (dir / "data").string() + "\" --screenshot \"" +
+                          png.string() + "\" 2>/dev/null";
     return std::system(command.c_str());
   }
 
@@ -64,12 +65,19 @@ class ScreenshotOption : public ::testing::Test {
                  (std::string("plumeward_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
-// Three frames in, the loading screen shows: the title in gold over the night
+struct Loop {
+  const char* name;
+  const char* options;
+  const char* environment;
+};
+class ScreenshotOfLoop : public ScreenshotOption, public ::testing::WithParamInterface<Loop> {};
+
+// Three frames in, headless or paced by the desktop loop, the loading screen shows: the title in gold over the night
 // backdrop, the motto under it (a 540 x 960 window shows the 1080 x 1920 layout
 // at half size, so the title's centre, 230 above the middle, is at y 365).
-TEST_F(ScreenshotOption, HeadlessRunWritesTheLoadingScreenAsAPng) {
+TEST_P(ScreenshotOfLoop, TheLastFrameIsTheLoadingScreen) {
   fs::path png = dir / "last frame.png";
-  ASSERT_EQ(Run(png), 0);
+  ASSERT_EQ(Run(png, GetParam().options, GetParam().environment), 0);
 
   SDL_Surface* loaded = IMG_Load(png.string().c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -99,6 +107,12 @@ TEST_F(ScreenshotOption, HeadlessRunWritesTheLoadingScreenAsAPng) {
   EXPECT_LT(motto.width(), 330);
   EXPECT_LT(motto.height(), 30);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ScreenshotOfLoop,
+                         // The desktop loop opens its window on SDL's dummy display when told to.
+                         ::testing::Values(Loop{"Headless", "--headless", ""},
+                                           Loop{"DesktopLoop", "", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"}),
+                         [](const ::testing::TestParamInfo<Loop>& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenshotOption, AnUnwritablePathFailsTheRun) {
   EXPECT_NE(Run(dir / "missing folder" / "shot.png"), 0);

@@ -1,7 +1,8 @@
 #pragma once
 // Name tables for enumerations used as ids or shown to the player. Specialise
-// EnumNames<E> with the entries of every enumerator, each named by its own
-// spelling, its size left to the compiler:
+// EnumNames<E> with an entry for every enumerator in declaration order (the
+// order of EnumValueAt), each named by its own spelling, the size left to the
+// compiler:
 //   static constexpr auto entries = std::to_array<EnumEntry<E>>({{E::A, "A"}, ...});
 // Every read goes through EnumEntries<E>, which checks the table against the
 // enumeration at compile time: an enumerator missing, named twice or by another
