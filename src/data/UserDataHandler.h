@@ -40,6 +40,7 @@ struct UserDataFields {
   std::vector<QuestUserData> questStates;
   std::vector<ChestUserData> chests;
   std::vector<TimeActionUserData> timeActions;
+  Engine::Json::UnknownFields unknownFields;
 
   template <class V>
   void Visit(V& v) {

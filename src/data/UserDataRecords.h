@@ -1,6 +1,7 @@
 #pragma once
 // The value records of the saved player record. Each lists its fields in Visit in
-// the order they are stored.
+// the order they are stored, and keeps the keys it does not know (a newer build's)
+// to write them back.
 #include <array>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ namespace Tavrin::Plumeward {
 struct ItemStateUserData {
   bool isUnlocked = false;
 
+  Engine::Json::UnknownFields unknownFields;
+
   template <class V>
   void Visit(V& v) {
     v("isUnlocked", isUnlocked);
@@ -62,6 +65,8 @@ struct QuestUserData {
   int amount = 0;
   bool isClaimed = false;
 
+  Engine::Json::UnknownFields unknownFields;
+
   template <class V>
   void Visit(V& v) {
     v("amount", amount);
@@ -74,6 +79,8 @@ struct SkillBonusUserData {
   SkillCollectedType type = SkillCollectedType::FreezeAllEnemy;
   int bonusAmount = 0;
 
+  Engine::Json::UnknownFields unknownFields;
+
   template <class V>
   void Visit(V& v) {
     v("type", type);
@@ -85,6 +92,8 @@ struct ChestUserData {
   int openPrice = 0;
   int coinsBonus = 0;
   std::vector<SkillBonusUserData> skillBonusList;
+
+  Engine::Json::UnknownFields unknownFields;
 
   template <class V>
   void Visit(V& v) {
@@ -99,6 +108,8 @@ struct SettingUserData {
   float soundVol = 1.0f;
   bool isUserRated = false;
   bool isAutoSpawnGun = false;
+
+  Engine::Json::UnknownFields unknownFields;
 
   template <class V>
   void Visit(V& v) {
@@ -117,6 +128,7 @@ class TimeActionUserData {
 
   std::string key;
   std::string value;
+  Engine::Json::UnknownFields unknownFields;
 
   template <class V>
   void Visit(V& v) {

@@ -529,6 +529,18 @@ TEST_F(StatsTest, APartialSavedTextOverwritesOnlyItsKeys) {
   EXPECT_EQ(gun.buyingPrice, 100);
 }
 
+TEST_F(StatsTest, ASavedTextKeepsTheKeysThisBuildDoesNotKnowThroughAnUpgrade) {
+  auto* user = CreateUser();
+  user->gunStats[0].stat = R"({"level":1,"prestige":{"stars":3}})";
+  GunStatSO gun = MakeGun();
+  gun.Load(0);
+  gun.Upgrade(0, nullptr, nullptr);
+  const auto saved = Engine::Json::Parse(user->gunStats[0].stat, nullptr);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->value("level", 0), 2);
+  EXPECT_EQ(saved->value("prestige", Engine::Json::Value()), Engine::Json::Value({{"stars", 3}}));
+}
+
 TEST_F(StatsTest, ARefusedSavedTextKeepsTheValuesAndIsReportedOnce) {
   struct Case {
     const char* text;

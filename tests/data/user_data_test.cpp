@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -439,6 +440,72 @@ TEST_F(UserDataTest, APartialDocumentReplacesPresentFieldsAndWholeListsOnly) {
   EXPECT_EQ(RecordText(*data), Engine::Json::ToJsonText(expected));
   EXPECT_THAT(events, ElementsAre("OnDataLoaded"));
 }
+
+// --- a record from a newer build ---
+
+struct NewerRecordCase {
+  const char* name;
+  void (*add)(Engine::Json::Value& doc);  // the newer build's keys
+  size_t bulk = 0;                        // bytes that replace the text "BULK" in the stored text
+};
+
+void PrintTo(const NewerRecordCase& c, std::ostream* out) { *out << c.name; }
+
+// Spliced in rather than built in the document: every pass over a 50 MB text
+// costs seconds under the sanitizers.
+std::string WithBulk(std::string text, size_t bulk) {
+  if (bulk == 0) return text;
+  const size_t at = text.find("\"BULK\"");
+  return text.replace(at + 1, 4, std::string(bulk, 'r'));
+}
+
+class NewerBuildRecord : public UserDataTest, public ::testing::WithParamInterface<NewerRecordCase> {};
+
+TEST_P(NewerBuildRecord, IsWrittenBackWithEveryKeyThisBuildDoesNotKnow) {
+  TempDir dir;
+  std::string error;
+  auto store = Engine::SqlitePreferenceStore::Open(dir.File("plumeward.db"), &error);
+  ASSERT_NE(store, nullptr) << error;
+  PlayerPrefs::SetStore(std::move(store));
+  Engine::Json::Value doc = Engine::Json::ToJson(FullRecord());
+  GetParam().add(doc);
+  const std::string stored = WithBulk(Engine::Json::Dump(doc), GetParam().bulk);
+  StoreLaterRun(stored);
+
+  auto* data = CreateHandler();
+  data->LoadLocal();
+  EXPECT_EQ(data->coin, 1234) << "read as usual";
+  EXPECT_TRUE(Pref::GameData() == stored) << "the start-up write gives back the text unchanged";
+
+  data->coin = 7;
+  data->chests[0].coinsBonus = 9;
+  data->SaveData();
+  doc["coin"] = 7;
+  doc["chests"][0]["coinsBonus"] = 9;
+  EXPECT_TRUE(Pref::GameData() == WithBulk(Engine::Json::Dump(doc), GetParam().bulk))
+      << "changes of known fields leave the others alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewerBuildRecord,
+    ::testing::Values(
+        NewerRecordCase{"TopLevelKey",
+                        [](Engine::Json::Value& doc) { doc["seasonPass"] = {{"tier", 3}, {"claimed", {1, 2}}}; }},
+        NewerRecordCase{"KeysInsideListEntries",
+                        [](Engine::Json::Value& doc) {
+                          doc["chests"][0]["rarity"] = "epic";
+                          doc["chests"][0]["skillBonusList"][1]["expires"] = 17;
+                          doc["gunStats"][1]["skin"] = {{"name", "gold"}, {"owned", true}};
+                          doc["timeActions"][0]["zone"] = "UTC";
+                        }},
+        NewerRecordCase{"KeyInsideANestedRecord",
+                        [](Engine::Json::Value& doc) {
+                          doc["setting"]["language"] = "fr";
+                          doc["shieldStat"]["paint"] = nullptr;
+                        }},
+        NewerRecordCase{"FiftyMegabytesInAListEntry",
+                        [](Engine::Json::Value& doc) { doc["questStates"][1]["replay"] = "BULK"; }, 50u << 20}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- unreadable stored text ---
 

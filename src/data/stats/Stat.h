@@ -23,6 +23,8 @@ class Stat {
 
   std::string id;     // authored identifier
   std::string thumb;  // sprite name of the record's icon; the authored one always wins over a saved text
+  // Keys of a saved text this build does not know, written back with the record.
+  Engine::Json::UnknownFields unknownFields;
 
   virtual void Save() {}
   virtual void Save(int /*statId*/) {}

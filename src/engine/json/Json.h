@@ -38,6 +38,13 @@ std::string Dump(const Value& value);
 // field is reported instead of silently keeping its default.
 enum class UnknownKeys { Ignore, Refuse };
 
+// A record that has a member `UnknownFields unknownFields` keeps the keys it does
+// not know, as read, and writes them back after its own: a record from a newer
+// build loses nothing on its way through this one. Each read replaces them.
+struct UnknownFields {
+  Value values = Value::object();
+};
+
 namespace detail {
 
 // The shortest text that reads back as the same float, held as a double.
@@ -73,6 +80,22 @@ template <class T>
 concept Record = std::is_class_v<T> && requires(T& record, AnyVisitor& visitor) {
   record.Visit(visitor);
 };
+
+template <class T>
+concept KeepsUnknownFields = requires(T& record) {
+  { record.unknownFields } -> std::same_as<UnknownFields&>;
+};
+
+template <class F>
+std::vector<std::string_view> KnownKeys(F& record) {
+  KeyLister lister;
+  record.Visit(lister);
+  return std::move(lister.keys);
+}
+
+inline bool Contains(const std::vector<std::string_view>& keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
 
 template <class F>
 inline constexpr bool kIsField =
@@ -115,7 +138,11 @@ Value ToValue(const F& field) {
     Writer writer;
     // Visit is not const, but the writer only reads the fields.
     const_cast<F&>(field).Visit(writer);
-    return writer.Take();
+    Value object = writer.Take();
+    if constexpr (KeepsUnknownFields<F>)
+      for (const auto& [key, value] : field.unknownFields.values.items())
+        if (!object.contains(key)) object[key] = value;
+    return object;
   } else {
     return field;
   }
@@ -203,6 +230,7 @@ class Reader {
       m_object = &value;
       field.Visit(*this);
       m_object = outer;
+      if constexpr (KeepsUnknownFields<F>) KeepUnknownFields(value, field);
     }
   }
 
@@ -248,13 +276,21 @@ class Reader {
 
   template <class F>
   void RefuseUnknownKeys(const Value& object, F& record) {
-    KeyLister lister;
-    record.Visit(lister);
+    const auto known = KnownKeys(record);
     for (const auto& [key, unused] : object.items()) {
-      if (std::find(lister.keys.begin(), lister.keys.end(), key) != lister.keys.end()) continue;
+      if (Contains(known, key)) continue;
       Fail("unknown key \"" + key + "\"");
       return;
     }
+  }
+
+  template <class F>
+  void KeepUnknownFields(const Value& object, F& record) {
+    const auto known = KnownKeys(record);
+    Value unknown = Value::object();
+    for (const auto& [key, value] : object.items())
+      if (!Contains(known, key)) unknown[key] = value;
+    record.unknownFields.values = std::move(unknown);
   }
 
   // An empty problem is success.
@@ -279,7 +315,7 @@ Value ToJson(const T& record) {
 
 // Overwrites in place: a present key replaces its field (a list as a whole, each
 // element read into a default-constructed one), an absent key leaves it, unknown keys
-// are ignored (or refused, on request). A wrong type anywhere fails the whole call with *error naming the path,
+// are ignored, kept (a record with UnknownFields) or refused (on request). A wrong type anywhere fails the whole call with *error naming the path,
 // e.g. "GameData.levelStates[2].isUnlocked: expected a boolean, found string", and
 // leaves the record exactly as it was.
 template <detail::Record T>
