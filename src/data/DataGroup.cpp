@@ -197,6 +197,11 @@ void DataGroup::UpgradeGun(int gunId, GunStatSO& gunDataSO, const OperationCallb
                            const OperationCallback& UpgradeFailed) {
   UserDataHandler* record = Record("UpgradeGun");
   if (!record || !record->IsGunUnlocked(gunId)) return;
+  // Charged and then refused by the record, the coins would be lost.
+  if (gunDataSO.IsMaxLevel()) {
+    Call(UpgradeFailed);
+    return;
+  }
   const int price = GetRealGunPrice(gunDataSO.upgradePrice, PassiveSkillType::REDUCE_UPGRADE_PRICE);
   if (record->coin < price) {
     Call(UpgradeFailed);
@@ -217,7 +222,7 @@ void DataGroup::UpgradeSkill(int id, PassiveSkillSO& skillDataSO, const Operatio
                              const OperationCallback& UpgradeFailed) {
   UserDataHandler* record = Record("UpgradeSkill");
   if (!record) return;
-  if (record->coin < skillDataSO.upgradePrice) {
+  if (skillDataSO.IsMaxLevel() || record->coin < skillDataSO.upgradePrice) {
     Call(UpgradeFailed);
     return;
   }

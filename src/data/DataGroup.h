@@ -63,8 +63,8 @@ class DataGroup : public Singleton<DataGroup> {
   void BuyGun(int gunId, GunStatSO& gunDataSO, const OperationCallback& BuyingSuccess,
               const OperationCallback& BuyingFailed);
   // Charges the real upgrade price, saves, then upgrades the record; posts
-  // UPGRADE_GUN with the gun id. At the maximum level the coins stay spent and
-  // nothing else happens.
+  // UPGRADE_GUN with the gun id. At the maximum level: the failure callback,
+  // nothing charged.
   void UpgradeGun(int gunId, GunStatSO& gunDataSO, const OperationCallback& UpgradeSuccess,
                   const OperationCallback& UpgradeFailed);
   // originalPrice less the skill bonus of `affectedType` on it, the bonus rounded
@@ -76,6 +76,7 @@ class DataGroup : public Singleton<DataGroup> {
   // unlocked).
   void SkillDataInitialize();
   // No unlock test, no reduction. Posts SKILL_BOOSTER_UPDATE, then UPGRADE_SKILL.
+  // At the maximum level: the failure callback, nothing charged.
   void UpgradeSkill(int id, PassiveSkillSO& skillDataSO, const OperationCallback& UpgradeSuccess,
                     const OperationCallback& UpgradeFailed);
   // Makes an unlocked level current and saves. `levelItem` is not used.

@@ -312,14 +312,16 @@ TEST_F(CatalogueTest, GunUpgradeChargesTheReducedPriceAndPostsAfterSuccess) {
   EXPECT_NE(record->gunStats[0].stat, "") << "the upgraded record is saved";
 }
 
-TEST_F(CatalogueTest, GunUpgradeAtTheMaximumKeepsTheCoinsSpent) {
+TEST_F(CatalogueTest, UpgradesAtTheMaximumAreRefusedBeforeCharging) {
   StartWith(100);
   guns.gunStats[0].level = guns.gunStats[0].maxLevel;
-  data->UpgradeGun(0, guns.gunStats[0], Note("success"), Note("failed"));
-  EXPECT_THAT(Names(), IsEmpty());
-  EXPECT_EQ(record->coin, 80);
-  EXPECT_EQ(StoredCoin(), 80);
+  skills.skillStats[0].level = skills.skillStats[0].maxLevel;
+  data->UpgradeGun(0, guns.gunStats[0], Note("gun success"), Note("gun failed"));
+  data->UpgradeSkill(0, skills.skillStats[0], Note("skill success"), Note("skill failed"));
+  EXPECT_THAT(Names(), ElementsAre("gun failed", "skill failed"));
+  ExpectAllSaw(100);
   EXPECT_EQ(guns.gunStats[0].level, guns.gunStats[0].maxLevel);
+  EXPECT_EQ(skills.skillStats[0].level, skills.skillStats[0].maxLevel);
 }
 
 TEST_F(CatalogueTest, GunUpgradeOfALockedGunOrWithTooFewCoins) {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "data/Pref.h"
@@ -642,23 +643,69 @@ Testing::FaultyStore::Rule RefuseBackups(const bool* refuse) {
   };
 }
 
-TEST_F(UserDataTest, AnUnreadableTextThatCannotBeBackedUpIsNeverOverwritten) {
+// What an unreadable "GameData" can hold: a text that does not parse, or an
+// integer (never written by this game).
+struct UnreadableValue {
+  const char* name;
+  StoredValue value;
+};
+
+void PrintTo(const UnreadableValue& c, std::ostream* out) { *out << c.name; }
+
+void Store(std::string_view key, const StoredValue& value) {
+  if (const int* number = std::get_if<int>(&value))
+    PlayerPrefs::SetInt(key, *number);
+  else
+    PlayerPrefs::SetString(key, std::get<std::string>(value));
+}
+
+std::optional<StoredValue> Stored(std::string_view key) {
+  if (const auto number = PlayerPrefs::Store().GetInt(key)) return StoredValue(*number);
+  if (auto text = PlayerPrefs::Store().GetString(key)) return StoredValue(std::move(*text));
+  return std::nullopt;
+}
+
+class UnreadableStoredValue : public UserDataTest, public ::testing::WithParamInterface<UnreadableValue> {};
+
+TEST_P(UnreadableStoredValue, ThatCannotBeBackedUpIsNeverOverwritten) {
   bool refuse = true;
   PlayerPrefs::SetStore(std::make_unique<Testing::FaultyStore>(std::make_shared<Engine::MemoryPreferenceStore>(),
                                                                  RefuseBackups(&refuse)));
-  StoreLaterRun("{broken");
+  Pref::SetIsFirstTime(false);
+  Store("GameData", GetParam().value);
   auto* data = CreateHandler();
   LogCapture errors(LogLevel::Error);
   data->LoadLocal();
   data->coin = 10;
   data->SaveData();
-  EXPECT_EQ(Pref::GameData(), "{broken");
+  EXPECT_EQ(Stored("GameData"), GetParam().value);
   EXPECT_TRUE(errors.ContainsSubstring("cannot back up the stored \"GameData\""));
 
   refuse = false;
   data->SaveData();
-  EXPECT_EQ(PlayerPrefs::GetString(Pref::BackupKey(1)), "{broken");
+  EXPECT_EQ(Stored(Pref::BackupKey(1)), GetParam().value);
   EXPECT_EQ(Pref::GameData(), RecordText(*data));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableStoredValue,
+                         ::testing::Values(UnreadableValue{"Text", std::string("{broken")},
+                                           UnreadableValue{"Integer", 77}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDataTest, AGameDataStoredAsAnIntegerIsReportedAndKeptNotTakenForNoRecord) {
+  Pref::SetIsFirstTime(false);
+  PlayerPrefs::SetInt("GameData", 77);
+  auto* data = CreateHandler();
+  data->coin = 33;
+  LogCapture errors(LogLevel::Error);
+  data->LoadLocal();
+  EXPECT_THAT(errors.Texts(),
+              ElementsAre("[UserDataHandler] cannot load \"GameData\" (GameData: expected a record text, found the "
+                          "integer 77); the record keeps what it held; the value is kept under \"GameData.backup.1\""));
+  EXPECT_EQ(PlayerPrefs::Store().GetInt(Pref::BackupKey(1)), 77);
+  EXPECT_EQ(data->coin, 33);
+  EXPECT_THAT(events, ElementsAre("OnLocalLoaded")) << "no OnDataLoaded";
+  EXPECT_EQ(Pref::GameData(), RecordText(*data)) << "written after the backup";
 }
 
 }  // namespace
