@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/SaveNoticePrefab.h"
 #include "content/ScreenFaderPrefab.h"
 #include "data/DataGroup.h"
 #include "data/GameCatalogue.h"
@@ -88,6 +89,7 @@ void BuildDataTransfer(GameCatalogue& catalogue) {
   managers->AddComponent<UserDataHandler>();
   managers->AddComponent<DataGroup>()->SetAssets(catalogue);
   ScreenFaderPrefab().Instantiate();
+  SaveNoticePrefab().Instantiate();
   Panekit::CreateDialogRegistry(&catalogue.dialogs);
 }
 

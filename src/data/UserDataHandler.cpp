@@ -82,10 +82,35 @@ void UserDataHandler::SaveDataEndingFirstRun() {
   WriteRecord();
 }
 
-void UserDataHandler::WriteRecord() {
-  if (m_unsecured && SecureStored(*m_unsecured).empty()) return;
+bool UserDataHandler::WriteRecord() {
+  if (TryWrite()) {
+    if (m_failedWrites > 0)
+      Log::Info(kTag, "the record is saved again, after ", m_failedWrites, " failed write",
+                m_failedWrites == 1 ? "" : "s");
+    m_failedWrites = 0;
+    return true;
+  }
+  if (m_failedWrites++ == 0)
+    Log::Error(kTag, "the record cannot be saved; it is kept in memory and written again at the next save");
+  m_saveFailedThisRun = true;
+  return false;
+}
+
+bool UserDataHandler::TryWrite() {
+  if (m_unsecured && SecureStored(*m_unsecured).empty()) return false;
   const std::string text = Engine::Json::ToJsonText(static_cast<const UserDataFields&>(*this));
-  if (m_endFirstRun ? Pref::SetGameDataEndingFirstRun(text) : Pref::SetGameData(text)) m_endFirstRun = false;
+  if (!(m_endFirstRun ? Pref::SetGameDataEndingFirstRun(text) : Pref::SetGameData(text))) return false;
+  m_endFirstRun = false;
+  return true;
+}
+
+void UserDataHandler::OnApplicationPause(bool paused) {
+  if (paused && m_failedWrites > 0) WriteRecord();
+}
+
+void UserDataHandler::OnApplicationQuit() {
+  if (m_failedWrites > 0 && !WriteRecord())
+    Log::Error(kTag, "quitting with progress that could not be saved (", m_failedWrites, " failed writes)");
 }
 
 std::string UserDataHandler::SecureStored(StoredGameData stored) {

@@ -6,6 +6,11 @@
 // LoadLocal() once (nothing here calls it). Getters and updaters never write the
 // store; whoever changed the record saves it.
 //
+// A write that fails (a full disk, a read-only folder, a store locked elsewhere)
+// leaves the record in memory as the truth: the next write, whoever asks for it,
+// writes the whole of it again, and so do the application pausing and quitting
+// while a write is owed. The stored text is always one whole record, old or new.
+//
 // A first run writes nothing until the catalogue's grant, which stores the record
 // and the cleared "IsFirstTime" in one transaction (SaveDataEndingFirstRun): a
 // crash or a failed write at any moment leaves either no record and the flag
@@ -93,6 +98,15 @@ class UserDataHandler : public Singleton<UserDataHandler>, public UserDataFields
   // Pref::IsFirstTime as this run sees it: false once a clear waits for the next write.
   bool IsFirstTime() const { return !m_endFirstRun && Pref::IsFirstTime(); }
 
+  // Failed writes since the last one that went through; above 0, a write is owed.
+  int FailedWrites() const { return m_failedWrites; }
+  // Some write failed in this run (the player is told once).
+  bool SaveFailedThisRun() const { return m_saveFailedThisRun; }
+
+  // A write owed is tried again.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
   bool IsEnoughCoin(int coinChecking) const { return coin >= coinChecking; }
 
   // Null when idx < 0 or idx >= count.
@@ -154,7 +168,9 @@ class UserDataHandler : public Singleton<UserDataHandler>, public UserDataFields
   };
 
   // Every write of "GameData" goes through here, so an unread text is never lost.
-  void WriteRecord();
+  // False when the record could not be written.
+  bool WriteRecord();
+  bool TryWrite();
   // Copies what "GameData" held under a backup key and returns that key; empty when
   // the store refused, and the value is then held and retried before every write.
   std::string SecureStored(StoredGameData stored);
@@ -164,6 +180,8 @@ class UserDataHandler : public Singleton<UserDataHandler>, public UserDataFields
   std::optional<StoredGameData> m_unsecured;
   // "IsFirstTime" is cleared with the next successful write of the record.
   bool m_endFirstRun = false;
+  int m_failedWrites = 0;
+  bool m_saveFailedThisRun = false;
 };
 
 }  // namespace Tavrin::Plumeward

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -706,6 +707,142 @@ TEST_F(UserDataTest, AGameDataStoredAsAnIntegerIsReportedAndKeptNotTakenForNoRec
   EXPECT_EQ(data->coin, 33);
   EXPECT_THAT(events, ElementsAre("OnLocalLoaded")) << "no OnDataLoaded";
   EXPECT_EQ(Pref::GameData(), RecordText(*data)) << "written after the backup";
+}
+
+// --- writes that fail ---
+
+class FailedWritesTest : public UserDataTest {
+ protected:
+  void SetUp() override {
+    UserDataTest::SetUp();
+    auto owned = std::make_unique<Testing::FaultyStore>(disk);
+    store = owned.get();
+    PlayerPrefs::SetStore(std::move(owned));
+    Pref::SetIsFirstTime(false);
+    data = CreateHandler();
+  }
+
+  // The coin of the text on the disk; fails the test unless it is a whole record.
+  int DiskCoin() {
+    const auto text = disk->GetString("GameData");
+    if (!text) return -1;
+    UserDataFields stored;
+    std::string error;
+    EXPECT_TRUE(Engine::Json::FromJsonText(*text, stored, &error)) << error;
+    EXPECT_EQ(*text, Engine::Json::ToJsonText(stored)) << "one whole record";
+    return stored.coin;
+  }
+
+  std::shared_ptr<Engine::MemoryPreferenceStore> disk = std::make_shared<Engine::MemoryPreferenceStore>();
+  Testing::FaultyStore* store = nullptr;
+  UserDataHandler* data = nullptr;
+};
+
+TEST_F(FailedWritesTest, KeepTheRecordInMemoryAndTheNextSaveWritesAllOfIt) {
+  data->coin = 5;
+  data->SaveData();
+  store->SetRule(Testing::FaultyStore::Always());
+  {
+    LogCapture errors(LogLevel::Error);
+    data->coin = 10;
+    data->SaveData();
+    data->UpdateGunData(0, {{true}, ""});
+    data->SaveData();
+    EXPECT_THAT(errors.Texts(),
+                ElementsAre("preferences: cannot write in faulty: write 3 refused",
+                            "[UserDataHandler] the record cannot be saved; it is kept in memory and written again "
+                            "at the next save",
+                            "preferences: cannot write in faulty: write 4 refused"))
+        << "the record's own line once per run of failures";
+  }
+  EXPECT_EQ(data->coin, 10);
+  EXPECT_EQ(data->FailedWrites(), 2);
+  EXPECT_TRUE(data->SaveFailedThisRun());
+  EXPECT_EQ(DiskCoin(), 5) << "the last whole record stays";
+
+  store->SetRule({});
+  LogCapture info(LogLevel::Info);
+  data->SaveData();
+  EXPECT_EQ(DiskCoin(), 10);
+  EXPECT_EQ(Pref::GameData(), RecordText(*data));
+  EXPECT_EQ(data->FailedWrites(), 0);
+  EXPECT_TRUE(data->SaveFailedThisRun());
+  EXPECT_THAT(info.Texts(), ElementsAre("[UserDataHandler] the record is saved again, after 2 failed writes"));
+}
+
+TEST_F(FailedWritesTest, AreTriedAgainWhenTheApplicationPausesOrQuits) {
+  store->SetRule(Testing::FaultyStore::Always());
+  LogCapture errors(LogLevel::Error);
+  data->coin = 10;
+  data->SaveData();
+  const int written = store->writes();
+  app->SetPaused(true);
+  EXPECT_EQ(store->writes(), written + 1) << "pausing tried again";
+  app->SetPaused(false);
+  EXPECT_EQ(store->writes(), written + 1) << "resuming does not";
+
+  store->SetRule({});
+  app->SetPaused(true);
+  EXPECT_EQ(DiskCoin(), 10);
+  app->SetPaused(false);
+  app->SetPaused(true);
+  EXPECT_EQ(store->writes(), written + 2) << "nothing owed, nothing written";
+}
+
+TEST_F(FailedWritesTest, QuittingWithAWriteStillOwedSaysSo) {
+  store->SetRule(Testing::FaultyStore::Always());
+  LogCapture errors(LogLevel::Error);
+  data->coin = 10;
+  data->SaveData();
+  app->NotifyQuit();
+  EXPECT_TRUE(errors.ContainsSubstring("[UserDataHandler] quitting with progress that could not be saved (2 failed writes)"));
+}
+
+TEST_F(FailedWritesTest, EveryThirdFailingNeverLeavesAPartOfARecordAndTheLastSaveWins) {
+  store->SetRule(Testing::FaultyStore::EveryNth(3));
+  const LogCapture quiet(LogLevel::Error);
+  int lastWritten = -1;
+  for (int coin = 1; coin <= 30; ++coin) {
+    data->coin = coin;
+    data->UpdateQuestData(coin, {coin, false});
+    data->SaveData();
+    if (data->FailedWrites() == 0) lastWritten = coin;
+    EXPECT_EQ(DiskCoin(), lastWritten) << "after the save of " << coin;
+  }
+  EXPECT_EQ(store->refused(), 10);
+  store->SetRule({});
+  data->SaveData();
+  EXPECT_EQ(DiskCoin(), 30);
+  EXPECT_EQ(Pref::GameData(), RecordText(*data));
+}
+
+TEST_F(FailedWritesTest, ADatabaseLockedByAnotherConnectionIsWrittenOnceItIsFree) {
+  TempDir dir;
+  const std::string path = dir.File("plumeward.db");
+  std::string error;
+  auto sqlite = Engine::SqlitePreferenceStore::Open(path, &error);
+  ASSERT_NE(sqlite, nullptr) << error;
+  PlayerPrefs::SetStore(std::move(sqlite));
+  data->coin = 1;
+  data->SaveData();
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture errors(LogLevel::Error);
+    data->coin = 2;
+    data->SaveData();
+    EXPECT_TRUE(errors.ContainsSubstring("cannot write 'GameData' in " + path + ": database is locked"));
+  }
+  EXPECT_EQ(data->FailedWrites(), 1);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  data->coin = 3;
+  data->SaveData();
+  EXPECT_EQ(data->FailedWrites(), 0);
+  EXPECT_EQ(Pref::GameData(), RecordText(*data));
 }
 
 }  // namespace
