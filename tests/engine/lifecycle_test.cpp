@@ -265,6 +265,24 @@ TEST_F(SceneTest, AdditiveAsyncLoadReportsProgressThenAddsTheScene) {
   EXPECT_EQ(app->world().ObjectCount(), 2u);
 }
 
+TEST_F(SceneTest, ABuilderMayRegisterScenesWhileItRuns) {
+  auto& scenes = app->scenes();
+  const std::string rootName = "root of " + std::to_string(scenes.loadedScenes().size());
+  // Small captures live inside the registered builder itself.
+  const std::string* name = &rootName;
+  scenes.Register("Growing", [&scenes, name] {
+    for (int i = 0; i < 64; ++i) scenes.Register("Extra" + std::to_string(i), [] {});
+    scenes.Register("Growing", [] {});
+    SceneObject::Create(*name);
+  });
+  scenes.LoadScene("Growing");
+  Step();
+  std::vector<SceneObject*> roots;
+  app->world().GetRoots(roots);
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_EQ(roots[0]->name(), rootName);
+}
+
 TEST_F(SceneTest, UnknownSceneIsReportedAndNothingHappens) {
   LogCapture log(LogLevel::Error);
   app->scenes().LoadScene("Nowhere");

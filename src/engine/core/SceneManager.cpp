@@ -20,19 +20,20 @@ SceneManager& SceneManager::Current() {
 }
 
 void SceneManager::Register(std::string name, std::function<void()> builder) {
+  auto shared = std::make_shared<const std::function<void()>>(std::move(builder));
   for (auto& [n, b] : m_builders)
     if (n == name) {
-      b = std::move(builder);
+      b = std::move(shared);
       return;
     }
-  m_builders.emplace_back(std::move(name), std::move(builder));
+  m_builders.emplace_back(std::move(name), std::move(shared));
 }
 
 bool SceneManager::IsRegistered(std::string_view name) const { return Find(name) != nullptr; }
 
-const std::function<void()>* SceneManager::Find(std::string_view name) const {
+std::shared_ptr<const std::function<void()>> SceneManager::Find(std::string_view name) const {
   for (const auto& [n, b] : m_builders)
-    if (n == name) return &b;
+    if (n == name) return b;
   return nullptr;
 }
 
@@ -78,7 +79,8 @@ void SceneManager::ProcessLoads() {
 }
 
 void SceneManager::Perform(const std::string& name, LoadSceneMode mode) {
-  const auto* builder = Find(name);
+  // Held for the whole load: the builder, or what it destroys, may register scenes.
+  const auto builder = Find(name);
   if (!builder) return;
   World& world = World::Current();
   if (mode == LoadSceneMode::Single) {

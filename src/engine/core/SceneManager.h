@@ -2,7 +2,8 @@
 // Scenes are builders registered by name. Loads take effect at the end of the
 // frame; a single load replaces everything not kept across loads, an additive
 // one adds a scene beside the loaded ones. Listeners hear of each load after
-// its objects were awoken and enabled, before their Start.
+// its objects were awoken and enabled, before their Start. A builder may
+// register scenes while it runs, its own name included.
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,9 +65,9 @@ class SceneManager {
     LoadSceneMode mode;
   };
   void Perform(const std::string& name, LoadSceneMode mode);
-  const std::function<void()>* Find(std::string_view name) const;
+  std::shared_ptr<const std::function<void()>> Find(std::string_view name) const;
 
-  std::vector<std::pair<std::string, std::function<void()>>> m_builders;
+  std::vector<std::pair<std::string, std::shared_ptr<const std::function<void()>>>> m_builders;
   std::vector<Request> m_requests;
   std::vector<std::shared_ptr<AsyncOperation>> m_async;
   std::vector<Scene> m_loaded;
