@@ -16,9 +16,9 @@ void Append2(std::string& out, long long v) {
   out += buf;
 }
 
-// Whole seconds of a time. Beyond what the count holds (or infinite) the clock
-// shows its largest reading of that sign, nothing for NaN: a float cast out of
-// range is undefined.
+// Whole seconds of a time. From 2^62 seconds on (infinity included) the clock
+// shows its largest reading of that sign, and zero for NaN: a float cast out
+// of an integer's range is undefined.
 long long WholeSeconds(float time) {
   constexpr float kLimit = 0x1p62f;
   constexpr long long kLargestReading = 24 * 3600 - 1;
