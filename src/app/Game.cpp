@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/DemoScene.h"
+#include "app/StoreLocation.h"
 #include "content/GameScenes.h"
 #include "data/GameCatalogue.h"
 #include "data/assets/AssetFile.h"
@@ -180,7 +181,7 @@ int RunGame(const CommandLine& options) {
   }
   Random::InitState(options.seed.value_or(static_cast<unsigned long long>(
       std::chrono::system_clock::now().time_since_epoch().count())));
-  PlayerPrefs::SetStore(OpenPreferenceStore(options.dataDir));
+  PlayerPrefs::SetStore(OpenPreferenceStore(GameStoreLocation(options)));
   int code;
   {
     Application app;

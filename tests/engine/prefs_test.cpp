@@ -17,6 +17,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace Tavrin::Engine {
@@ -359,7 +360,7 @@ TEST_P(ForeignFileTest, FailsToOpenAndIsLeftUntouched) {
 
   {
     LogCapture log(LogLevel::Error);
-    auto store = OpenPreferenceStore(m_dir.Path().string());
+    auto store = OpenPreferenceStore({m_dir.Path().string(), "Tester", "probe", "plumeward.db"});
     EXPECT_EQ(store->Describe(), "memory");
     EXPECT_EQ(log.Texts(), std::vector<std::string>{"preferences: " + error +
                                                     "; playing with an in-memory store, the file "
@@ -375,34 +376,9 @@ INSTANTIATE_TEST_SUITE_P(Files, ForeignFileTest, ::testing::ValuesIn(kForeignFil
 
 // ---- Where the file lives ----
 
-// Sets (or, given null, unsets) a variable for one test and puts it back afterwards.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old;
-    if (value != nullptr)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnvironment() {
-    if (m_old)
-      setenv(m_name, m_old->c_str(), 1);
-    else
-      unsetenv(m_name);
-  }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  const char* m_name;
-  std::optional<std::string> m_old;
-};
-
 struct FolderCase {
   const char* name;
-  bool withOverride;
-  bool withEnvironment;
+  bool withFolder;
   const char* expectedFolder;  // under the temporary directory
 };
 
@@ -413,19 +389,17 @@ class DataFolder : public ::testing::TestWithParam<FolderCase> {
   TempDir m_dir;
 };
 
-TEST_P(DataFolder, IsCreatedAndHoldsTheFile) {
+// The names are the caller's: none of the game's is written in the engine.
+TEST_P(DataFolder, IsCreatedAndHoldsTheFileTheCallerNamed) {
   const FolderCase& c = GetParam();
-  const std::string environment = (m_dir.Path() / "environment" / "nested").string();
   const std::string xdg = (m_dir.Path() / "xdg").string();
-  ScopedEnvironment dataDir("PLUMEWARD_DATA_DIR",
-                            c.withEnvironment ? environment.c_str() : nullptr);
-  ScopedEnvironment dataHome("XDG_DATA_HOME", xdg.c_str());
-  const std::string override =
-      c.withOverride ? (m_dir.Path() / "override" / "nested").string() : "";
+  Testing::ScopedEnvironment dataHome("XDG_DATA_HOME", xdg.c_str());
+  PreferenceLocation location{c.withFolder ? (m_dir.Path() / "given" / "nested").string() : "", "Tester", "probe",
+                              "probe.db"};
 
-  const fs::path expected = m_dir.Path() / c.expectedFolder / "plumeward.db";
+  const fs::path expected = m_dir.Path() / c.expectedFolder / "probe.db";
   {
-    auto store = OpenPreferenceStore(override);
+    auto store = OpenPreferenceStore(location);
     EXPECT_EQ(fs::path(store->Describe()), expected);
     ASSERT_TRUE(store->SetInt("BestScore", 12));
   }
@@ -434,13 +408,10 @@ TEST_P(DataFolder, IsCreatedAndHoldsTheFile) {
   EXPECT_EQ(reopened->GetInt("BestScore"), 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Resolution, DataFolder,
-    ::testing::Values(FolderCase{"OverrideBeatsEnvironment", true, true, "override/nested"},
-                      FolderCase{"EnvironmentWithoutOverride", false, true, "environment/nested"},
-                      FolderCase{"PlatformFolderOtherwise", false, false,
-                                 "xdg/Plumeward/plumeward"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Resolution, DataFolder,
+                         ::testing::Values(FolderCase{"GivenFolder", true, "given/nested"},
+                                           FolderCase{"PlatformFolderOtherwise", false, "xdg/Tester/probe"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFolderFailure, FolderThatCannotBeCreatedGivesMemoryStore) {
   TempDir dir;
@@ -448,7 +419,7 @@ TEST(DataFolderFailure, FolderThatCannotBeCreatedGivesMemoryStore) {
   const std::string folder = (dir.Path() / "file" / "sub").string();
 
   LogCapture log(LogLevel::Error);
-  auto store = OpenPreferenceStore(folder);
+  auto store = OpenPreferenceStore({folder, "Tester", "probe", "probe.db"});
   EXPECT_EQ(store->Describe(), "memory");
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_THAT(log.Lines()[0].text, HasSubstr("preferences: cannot create folder " + folder + ": "));

@@ -25,18 +25,17 @@ const char* Environment(const char* name) {
 }
 
 // Empty when no folder can be named at all.
-std::filesystem::path DataDir(const std::string& dataDirOverride) {
-  if (!dataDirOverride.empty()) return dataDirOverride;
-  if (const char* dir = Environment("PLUMEWARD_DATA_DIR")) return dir;
-  if (char* dir = SDL_GetPrefPath("Plumeward", "plumeward")) {
+std::filesystem::path DataDir(const PreferenceLocation& location) {
+  if (!location.folder.empty()) return location.folder;
+  if (char* dir = SDL_GetPrefPath(location.organisation.c_str(), location.application.c_str())) {
     std::filesystem::path path(dir);
     SDL_free(dir);
     return path;
   }
   if (const char* dir = Environment("XDG_DATA_HOME"))
-    return std::filesystem::path(dir) / "plumeward";
+    return std::filesystem::path(dir) / location.application;
   if (const char* home = Environment("HOME"))
-    return std::filesystem::path(home) / ".local" / "share" / "plumeward";
+    return std::filesystem::path(home) / ".local" / "share" / location.application;
   return {};
 }
 
@@ -67,11 +66,11 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 
 bool PlayerPrefs::DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
 
-std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::string& dataDirOverride) {
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const PreferenceLocation& location) {
   constexpr const char* kFallback = "; playing with an in-memory store";
-  const std::filesystem::path dir = DataDir(dataDirOverride);
+  const std::filesystem::path dir = DataDir(location);
   if (dir.empty()) {
-    Log::Error("preferences: no data folder (set PLUMEWARD_DATA_DIR or HOME)", kFallback);
+    Log::Error("preferences: no data folder (no preference path, XDG_DATA_HOME or HOME)", kFallback);
     return std::make_unique<MemoryPreferenceStore>();
   }
   std::error_code failure;
@@ -81,7 +80,7 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::string& dataDirO
                kFallback);
     return std::make_unique<MemoryPreferenceStore>();
   }
-  const std::string path = (dir / "plumeward.db").string();
+  const std::string path = (dir / location.fileName).string();
   std::string error;
   if (auto store = SqlitePreferenceStore::Open(path, &error)) {
     Log::Info("preferences: ", path);

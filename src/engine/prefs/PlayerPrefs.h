@@ -25,10 +25,19 @@ class PlayerPrefs {
   static bool DeleteKey(std::string_view key);
 };
 
-// Opens <folder>/plumeward.db. The folder is dataDirOverride if not empty, else
-// $PLUMEWARD_DATA_DIR, else SDL's preference path, else $XDG_DATA_HOME/plumeward or
-// ~/.local/share/plumeward; it is created if missing. When the file cannot be used
-// this logs one error line and returns a memory store; the file is never changed.
-std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::string& dataDirOverride);
+// Where the application keeps its store; the engine names no file or folder.
+struct PreferenceLocation {
+  std::string folder;        // used as it is when not empty
+  std::string organisation;  // else the platform's data folder of this application
+  std::string application;
+  std::string fileName;
+};
+
+// Opens <folder>/<fileName>. The folder is location.folder if not empty, else SDL's
+// preference path for the organisation and application, else
+// $XDG_DATA_HOME/<application> or ~/.local/share/<application>; it is created if
+// missing. When the file cannot be used this logs one error line and returns a
+// memory store; the file is never changed.
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const PreferenceLocation& location);
 
 }  // namespace Tavrin::Engine
