@@ -15,6 +15,7 @@ struct CommandLine {
   std::string screenshot;
   bool verbose = false;
   bool demo = false;  // the dialog and widget demo screen instead of the game
+  int saveEvery = 0;  // write the player record every N frames (crash drills); 0: never on its own
   bool help = false;
 };
 

@@ -9,7 +9,9 @@ namespace Tavrin::Plumeward {
 
 class GameCatalogue;
 
-// The scenes read their assets from `catalogue`, which must outlive them.
-void RegisterGameScenes(Engine::SceneManager& scenes, GameCatalogue& catalogue);
+// The scenes read their assets from `catalogue`, which must outlive them. With
+// `saveEveryFrames` above 0 the kept managers also write the player record that
+// often (RecordAutosave).
+void RegisterGameScenes(Engine::SceneManager& scenes, GameCatalogue& catalogue, int saveEveryFrames = 0);
 
 }  // namespace Tavrin::Plumeward
