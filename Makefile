@@ -1,7 +1,8 @@
 # The two set-up commands: each installs what is missing, builds and runs.
-.PHONY: play test bench
+.PHONY: play test bench drill
 
 JOBS ?= $(shell nproc)
+KILLS ?= 5000
 
 play:
 	./scripts/bootstrap
@@ -20,3 +21,10 @@ bench:
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	./scripts/run-benchmarks build/release
+
+# The long crash drill (ctest runs a short one): kills the headless game KILLS times.
+drill:
+	./scripts/bootstrap
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target plumeward save_drill
+	./build/release/save_drill --game build/release/plumeward --kills $(KILLS)

@@ -45,7 +45,7 @@ const char* CommandLineUsage() {
          "  --screenshot FILE  write a PNG of the last frame (offscreen when headless)\n"
          "  --verbose          print information lines of the log\n"
          "  --demo             the dialog and widget demo screen instead of the game\n"
-         "  --save-every N     write the player record every N frames (crash drills)\n"
+         "  --drill N          every N frames count an enemy kill and save the record (crash drill)\n"
          "  --help             this text\n";
 }
 
@@ -94,11 +94,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       cl.seed = s;
-    } else if (a == "--save-every") {
+    } else if (a == "--drill") {
       const std::string* v = value("a number of frames");
       if (!v) return std::nullopt;
-      if (!ParseNumber(*v, cl.saveEvery) || cl.saveEvery < 1) {
-        error = "plumeward: --save-every needs a number of frames above 0, not " + Quoted(*v);
+      if (!ParseNumber(*v, cl.drillEvery) || cl.drillEvery < 1) {
+        error = "plumeward: --drill needs a number of frames above 0, not " + Quoted(*v);
         return std::nullopt;
       }
     } else if (a == "--data-dir") {

@@ -15,7 +15,7 @@ struct CommandLine {
   std::string screenshot;
   bool verbose = false;
   bool demo = false;  // the dialog and widget demo screen instead of the game
-  int saveEvery = 0;  // write the player record every N frames (crash drills); 0: never on its own
+  int drillEvery = 0;  // every N frames count a kill and save the record (crash drill); 0: off
   bool help = false;
 };
 

@@ -193,7 +193,7 @@ int RunGame(const CommandLine& options) {
       RegisterDemoScene(app.scenes(), catalogue->dialogs);
       app.scenes().LoadScene(kDemoScene);
     } else {
-      RegisterGameScenes(app.scenes(), *catalogue, options.saveEvery);
+      RegisterGameScenes(app.scenes(), *catalogue, options.drillEvery);
       app.scenes().LoadScene(EnumName(GameScene::Loading));
     }
     code = options.headless ? RunHeadless(app, options) : RunWindowed(app, options);

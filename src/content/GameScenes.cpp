@@ -4,7 +4,7 @@
 #include "content/ScreenFaderPrefab.h"
 #include "data/DataGroup.h"
 #include "data/GameCatalogue.h"
-#include "data/RecordAutosave.h"
+#include "data/DrillPlay.h"
 #include "data/UserDataHandler.h"
 #include "dialogs/DialogPrefabs.h"
 #include "dialogs/DialogSkin.h"
@@ -84,12 +84,12 @@ void BuildLoading() {
 // Kept managers: each claims its single instance here and survives every load.
 // The catalogue comes after the player record, whose creation defaults its
 // start-up builds on.
-void BuildDataTransfer(GameCatalogue& catalogue, int saveEveryFrames) {
+void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
   SceneObject* managers = SceneObject::Create("Managers");
   managers->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
   managers->AddComponent<UserDataHandler>();
   managers->AddComponent<DataGroup>()->SetAssets(catalogue);
-  if (saveEveryFrames > 0) managers->AddComponent<RecordAutosave>()->everyFrames = saveEveryFrames;
+  if (drillEveryFrames > 0) managers->AddComponent<DrillPlay>()->everyFrames = drillEveryFrames;
   ScreenFaderPrefab().Instantiate();
   SaveNoticePrefab().Instantiate();
   Panekit::CreateDialogRegistry(&catalogue.dialogs);
@@ -104,10 +104,10 @@ void BuildMenu() {
 
 }  // namespace
 
-void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int saveEveryFrames) {
+void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames) {
   Panekit::RegisterGenericDialogTemplates();
   scenes.Register(EnumName(GameScene::Loading), BuildLoading);
-  scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue, saveEveryFrames] { BuildDataTransfer(catalogue, saveEveryFrames); });
+  scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue, drillEveryFrames] { BuildDataTransfer(catalogue, drillEveryFrames); });
   scenes.Register(EnumName(GameScene::Menu), BuildMenu);
 }
 

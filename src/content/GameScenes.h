@@ -10,8 +10,8 @@ namespace Tavrin::Plumeward {
 class GameCatalogue;
 
 // The scenes read their assets from `catalogue`, which must outlive them. With
-// `saveEveryFrames` above 0 the kept managers also write the player record that
-// often (RecordAutosave).
-void RegisterGameScenes(Engine::SceneManager& scenes, GameCatalogue& catalogue, int saveEveryFrames = 0);
+// `drillEveryFrames` above 0 the kept managers also play and save that often
+// for the crash drill (DrillPlay).
+void RegisterGameScenes(Engine::SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames = 0);
 
 }  // namespace Tavrin::Plumeward

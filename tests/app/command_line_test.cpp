@@ -46,16 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"ControlCharactersInSeed", {"--seed", "\t\r\x1b[2J\x7f"}, "'\\t\\r\\x1b[2J\\x7f'"},
                       BadLine{"MissingValue", {"--data-dir"}, "--data-dir needs a folder"},
                       BadLine{"NegativeFrames", {"--frames", "-1"}, "'-1'"},
-                      BadLine{"SaveEveryZero", {"--save-every", "0"}, "--save-every needs a number of frames above 0"}),
+                      BadLine{"DrillEveryZero", {"--drill", "0"}, "--drill needs a number of frames above 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, KeepsAFolderAndAFileAsGiven) {
   std::string error;
-  auto line = ParseCommandLine({"--data-dir", " my saves ", "--screenshot", "shot.png", "--save-every", "5"}, error);
+  auto line = ParseCommandLine({"--data-dir", " my saves ", "--screenshot", "shot.png", "--drill", "5"}, error);
   ASSERT_TRUE(line) << error;
   EXPECT_EQ(line->dataDir, " my saves ");
   EXPECT_EQ(line->screenshot, "shot.png");
-  EXPECT_EQ(line->saveEvery, 5);
+  EXPECT_EQ(line->drillEvery, 5);
 }
 
 struct Outcome {

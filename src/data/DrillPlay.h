@@ -1,6 +1,9 @@
 #pragma once
-// Writes the player record every few frames through its own save path, for crash
-// drills: the game itself writes only when something changes.
+// Plays the part of a player for the crash drill: every few frames it counts one
+// enemy kill toward the quests (what a kill does to the player record) and saves
+// the record through its own save path. The record then changes at every save,
+// so every save reaches the disk (SQLite writes nothing for an unchanged row), and
+// a drill can tell each committed record from the others by its kill count.
 //
 // Add it after the catalogue component: the start queue runs in order and no
 // component updates before it has started, so its first write comes after the
@@ -10,7 +13,7 @@
 
 namespace Tavrin::Plumeward {
 
-class RecordAutosave : public Engine::Component {
+class DrillPlay : public Engine::Component {
  public:
   int everyFrames = 1;
 
