@@ -9,7 +9,12 @@
 //   BM_FrameIdleScene           what one Tick(1/60) costs with 10,000 components whose
 //                               callbacks do nothing;
 //   BM_FrameRoutinesAndInvokes  what a frame costs with routines of every wait kind and
-//                               repeating scheduled calls running.
+//                               repeating scheduled calls running;
+//   BM_WaveTeardown             what ending a wave of 300 enemies costs (each with two
+//                               routines, two scheduled calls, a state machine and two
+//                               tweens), destroyed (pooled:0) or returned to their pool by
+//                               deactivation (pooled:1), beside `bystanders` enemies that
+//                               stay: the cost must not grow with the bystanders.
 // allocs_per_op / allocs_per_frame count calls of the global operator new per iteration,
 // after a warm-up; the budget for a steady frame is 0.
 #include <benchmark/benchmark.h>
@@ -23,8 +28,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/fsm/StateMachine.h"
+#include "engine/fsm/StateMachineService.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/tween/TweenService.h"
+#include "engine/tween/Tweens.h"
+#include "flow/GameState.h"
 #include "foundation/ActionIds.h"
 #include "foundation/ActionManagerExtension.h"
 
@@ -213,6 +223,98 @@ void BM_FrameRoutinesAndInvokes(benchmark::State& state) {
     state.SkipWithError("the routines or scheduled calls stopped running");
 }
 BENCHMARK(BM_FrameRoutinesAndInvokes);
+
+// --- the end of a wave ---
+
+struct WaveEnemy : Component {
+  using State = Plumeward::GameState;
+  StateMachine<State> machine{*this};
+  long long steps = 0;
+
+  Routine March() {
+    for (;;) {
+      ++steps;
+      co_await WaitSeconds{0.25f};
+    }
+  }
+  Routine Blink() {
+    for (;;) {
+      ++steps;
+      co_await WaitRealSeconds{0.5f};
+    }
+  }
+  bool ReceiveMessage(std::string_view method) override {
+    if (method != "Attack" && method != "Taunt") return false;
+    ++steps;
+    return true;
+  }
+  void Awake() override { machine.Bind(State::Playing, *this, nullptr, &WaveEnemy::Walk, nullptr, nullptr); }
+  void Walk() { ++steps; }
+  // Taken from the pool (or made): everything starts afresh.
+  void OnEnable() override {
+    machine.ChangeState(State::Playing);
+    StartRoutine(March());
+    StartRoutine(Blink());
+    InvokeRepeating("Attack", 1, 1);
+    Invoke("Taunt", 5);
+    Tweens::Scale(transform(), 1.2f, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    Tweens::MoveLocalY(transform(), 1, 2);
+  }
+  void OnDisable() override {
+    machine.ChangeState(State::Starting);
+    Tweens::Kill(&transform());
+  }
+};
+
+void BM_WaveTeardown(benchmark::State& state) {
+  constexpr int kWave = 300;
+  const auto bystanders = static_cast<int>(state.range(0));
+  const bool pooled = state.range(1) != 0;
+  auto app = NewApplication();
+  TweenService tweens(*app);
+  StateMachineService machines(*app);
+  for (int i = 0; i < bystanders; ++i) SceneObject::Create("bystander")->AddComponent<WaveEnemy>();
+  std::vector<SceneObject*> wave;
+  auto* pool = SceneObject::Create("pool");
+  if (pooled)
+    for (int i = 0; i < kWave; ++i) {
+      wave.push_back(SceneObject::Create("enemy", &pool->transform()));
+      wave.back()->AddComponent<WaveEnemy>();
+    }
+  Step(*app, kWarmUpFrames);
+
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (pooled) {
+      for (SceneObject* o : wave) o->SetActive(true);
+    } else {
+      wave.clear();
+      for (int i = 0; i < kWave; ++i) {
+        wave.push_back(SceneObject::Create("enemy"));
+        wave.back()->AddComponent<WaveEnemy>();
+      }
+    }
+    Step(*app, 2);
+    state.ResumeTiming();
+    if (pooled) {
+      for (SceneObject* o : wave) o->SetActive(false);
+    } else {
+      for (SceneObject* o : wave) Destroy(o);
+      app->world().FlushDestroyed();
+    }
+  }
+  state.counters["enemies"] = kWave;
+  if (app->routines().RunningCount() != static_cast<size_t>(2 * bystanders))
+    state.SkipWithError("the wave's routines outlived it, or the bystanders' ended");
+  Tweens::KillAll();
+}
+BENCHMARK(BM_WaveTeardown)
+    ->ArgNames({"bystanders", "pooled"})
+    ->Args({0, 0})
+    ->Args({3000, 0})
+    ->Args({0, 1})
+    ->Args({3000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Tavrin::Bench

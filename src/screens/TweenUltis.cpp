@@ -42,12 +42,13 @@ void TweenUltis::ScaleBlink(Engine::Transform* trans, float startScale, float ou
       .SetUpdate(ignoreTimescale);
 }
 
-Engine::Routine TweenUltis::ScaleBlinkLoop(Engine::Transform* trans, float inScale, float outScale, float time,
-                                           float rate, bool ignoreTimescale) {
-  if (!trans) co_return;
-  // The routine outlives this call; the handle notices when the target goes.
-  Engine::Ref<Engine::SceneObject> target(&trans->gameObject());
-  Tweens::Complete(trans);
+namespace {
+
+// The routine outlives the call that made it: it holds its target by handle,
+// which notices when the target goes.
+Engine::Routine BlinkLoop(Engine::Ref<Engine::SceneObject> target, float inScale, float outScale, float time,
+                          float rate, bool ignoreTimescale) {
+  if (Engine::SceneObject* object = target.Get()) Tweens::Complete(&object->transform());
   const float wait = 2 * time + rate;
   for (;;) {
     Engine::SceneObject* object = target.Get();
@@ -62,6 +63,13 @@ Engine::Routine TweenUltis::ScaleBlinkLoop(Engine::Transform* trans, float inSca
     else
       co_await Engine::WaitSeconds{wait};
   }
+}
+
+}  // namespace
+
+Engine::Routine TweenUltis::ScaleBlinkLoop(Engine::Transform* trans, float inScale, float outScale, float time,
+                                           float rate, bool ignoreTimescale) {
+  return BlinkLoop(trans ? &trans->gameObject() : nullptr, inScale, outScale, time, rate, ignoreTimescale);
 }
 
 void TweenUltis::ScaleAnim(Engine::Transform* trans, float startScale, float outScale, float time,

@@ -151,6 +151,108 @@ TEST_F(LifecycleTest, ObjectDestroyedDuringUpdateStillFinishesTheFrame) {
   EXPECT_FALSE(ref);
 }
 
+// How a tree goes: destroyed, or unloaded with its scene.
+enum class TreeEnd { Destroyed, SceneUnloaded };
+
+class TreeTeardownTest : public LifecycleTest, public ::testing::WithParamInterface<TreeEnd> {};
+
+// Every OnDisable of a tree runs while the whole tree is still there; then the
+// OnDestroy calls follow, in the same order.
+TEST_P(TreeTeardownTest, DisablesTheWholeTreeBeforeAnyOnDestroy) {
+  auto& scenes = app->scenes();
+  Ref<SceneObject> root;
+  scenes.Register("Tree", [&] {
+    root = SceneObject::Create("root");
+    SceneObject* child = SceneObject::Create("child", &root->transform());
+    SceneObject* grand = SceneObject::Create("grand", &child->transform());
+    root->AddComponent<Probe>("root");
+    child->AddComponent<Probe>("child");
+    grand->AddComponent<Probe>("grand");
+  });
+  scenes.Register("Empty", [] {});
+  scenes.LoadScene("Tree");
+  Step(2);  // loaded, then started
+  ASSERT_TRUE(root);
+  g_calls.clear();
+  if (GetParam() == TreeEnd::Destroyed)
+    Destroy(root.Get());
+  else
+    scenes.LoadScene("Empty");
+  Step();
+  EXPECT_FALSE(root);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"root:OnDisable", "child:OnDisable", "grand:OnDisable", "root:OnDestroy",
+                                               "child:OnDestroy", "grand:OnDestroy"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TreeTeardownTest, ::testing::Values(TreeEnd::Destroyed, TreeEnd::SceneUnloaded));
+
+// What is queued for destruction before its first frame: the object, its
+// parent, or the component itself.
+enum class Doomed { Object, Parent, Component };
+
+class DestroyedBeforeStartTest : public LifecycleTest, public ::testing::WithParamInterface<Doomed> {};
+
+TEST_P(DestroyedBeforeStartTest, NeverStartsNorUpdates) {
+  SceneObject* parent = SceneObject::Create("parent");
+  SceneObject* o = SceneObject::Create("o", &parent->transform());
+  Probe* p = o->AddComponent<Probe>();
+  p->recordUpdates = true;
+  switch (GetParam()) {
+    case Doomed::Object: Destroy(o); break;
+    case Doomed::Parent: Destroy(parent); break;
+    case Doomed::Component: Destroy(p); break;
+  }
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:OnDisable", "p:OnDestroy"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, DestroyedBeforeStartTest,
+                         ::testing::Values(Doomed::Object, Doomed::Parent, Doomed::Component));
+
+TEST_F(LifecycleTest, FramePassesVisitOnlyLiveStartedComponentsThatOverrideThem) {
+  struct UpdateOnly : Component {
+    void Update() override {}
+  };
+  struct Passive : Component {
+    void Awake() override {}
+  };
+  SceneObject::Create("ticking")->AddComponent<UpdateOnly>();
+  SceneObject::Create("passive")->AddComponent<Passive>();
+  SceneObject* pooled = SceneObject::Create("pooled");
+  pooled->AddComponent<Probe>();
+  pooled->SetActive(false);
+  auto* disabled = SceneObject::Create("disabled")->AddComponent<Probe>();
+  disabled->SetEnabled(false);
+  Step();
+  auto& world = app->world();
+  EXPECT_EQ(world.ListedCount(FramePhase::FixedUpdate), 0u);
+  EXPECT_EQ(world.ListedCount(FramePhase::Update), 1u);
+  EXPECT_EQ(world.ListedCount(FramePhase::LateUpdate), 0u);
+  pooled->SetActive(true);
+  EXPECT_EQ(world.ListedCount(FramePhase::Update), 1u) << "not started yet";
+  Step();
+  EXPECT_EQ(world.ListedCount(FramePhase::Update), 2u);
+  EXPECT_EQ(world.ListedCount(FramePhase::LateUpdate), 1u);
+}
+
+TEST_F(LifecycleTest, UpdatesKeepCreationOrderAcrossReactivation) {
+  std::vector<Probe*> probes;
+  for (const char* tag : {"a", "b", "c"}) {
+    probes.push_back(SceneObject::Create(tag)->AddComponent<Probe>(tag));
+    probes.back()->recordUpdates = true;
+  }
+  Step();
+  probes[0]->gameObject().SetActive(false);
+  probes[1]->SetEnabled(false);
+  Step();
+  probes[1]->SetEnabled(true);
+  probes[0]->gameObject().SetActive(true);
+  g_calls.clear();
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a:Update", "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate",
+                                               "c:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
   Probe* p = SceneObject::Create("o")->AddComponent<Probe>();
   Step(60);  // one second

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -119,6 +123,47 @@ TEST_F(RoutineTest, RoutineMayStopItselfAndStartOthers) {
   Step(3);
   EXPECT_EQ(s->steps, 2);
   EXPECT_EQ(app->routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, AMemberRoutineStartedOnAnotherComponentIsRefused) {
+  auto* other = SceneObject::Create("other")->AddComponent<Host>();
+  LogCapture log(LogLevel::Error);
+  EXPECT_FALSE(host->StartRoutine(other->Frames()));
+  EXPECT_TRUE(other->marks.empty()) << "the body never ran";
+  EXPECT_TRUE(log.Contains("Timed routine not started: it belongs to 'other' but was started on 'host'"));
+  EXPECT_EQ(app->routines().RunningCount(), 0u);
+}
+
+// --- what a routine may take (its frame outlives the call that made it) ---
+
+struct Other : Component {};
+auto g_capturing = [n = 1] { return n; };
+using Closure = decltype(g_capturing);
+
+// The coroutine's parameter types as the compiler lists them: the object of a
+// member function (or a lambda's closure) first.
+static_assert(RoutineParameters<Host&>);
+static_assert(RoutineParameters<const Host&, int, std::string, Ref<Other>, std::function<void()>, void (*)()>);
+static_assert(RoutineParameters<float, bool>);
+static_assert(RoutineParameters<Host&, float>, "a free routine whose first parameter is its host");
+static_assert(!RoutineParameters<const Closure&>, "a lambda's captures live in the closure");
+static_assert(!RoutineParameters<Host&, const std::string&>);
+static_assert(!RoutineParameters<Host&, Other&>);
+static_assert(!RoutineParameters<Host&, std::string&&>);
+static_assert(!RoutineParameters<Host&, Transform*>);
+static_assert(!RoutineParameters<Host&, std::string_view>);
+static_assert(!RoutineParameters<Host&, std::span<int>>);
+static_assert(!RoutineParameters<Transform&>, "only a component can host a routine");
+static_assert(!RoutineParameters<float, Host&>, "the host comes first");
+
+// The same rule where it counts: real coroutines compiled alone (CMakeLists.txt).
+// 0: refused by the routine rule, 1: compiled, 2: failed for another reason.
+TEST(RoutineRuleProbeTest, OnlyTheSafeFormsCompile) {
+  EXPECT_EQ(ROUTINE_PROBE_SAFE, 1);
+  EXPECT_EQ(ROUTINE_PROBE_LAMBDA, 0);
+  EXPECT_EQ(ROUTINE_PROBE_REFERENCE, 0);
+  EXPECT_EQ(ROUTINE_PROBE_POINTER, 0);
+  EXPECT_EQ(ROUTINE_PROBE_VIEW, 0);
 }
 
 }  // namespace

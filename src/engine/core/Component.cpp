@@ -29,12 +29,18 @@ void Component::StopRoutine(RoutineHandle& handle) {
 
 void Component::StopAllRoutines() { Application::Current().routines().StopAll(*this); }
 
+bool Component::MaySchedule(std::string_view method) const {
+  if (m_owner->activeInHierarchy()) return true;
+  Log::Warning("Scheduled call ", method, " not made: '", m_owner->name(), "' is inactive");
+  return false;
+}
+
 void Component::Invoke(std::string_view method, float delay) {
-  Application::Current().invokes().Schedule(*this, method, delay, -1);
+  if (MaySchedule(method)) Application::Current().invokes().Schedule(*this, method, delay, -1);
 }
 
 void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
-  Application::Current().invokes().Schedule(*this, method, delay, rate);
+  if (MaySchedule(method)) Application::Current().invokes().Schedule(*this, method, delay, rate);
 }
 
 void Component::CancelInvoke() { Application::Current().invokes().Cancel(*this); }

@@ -5,8 +5,11 @@
 // component enabled), Start once before its first update, then each frame
 // FixedUpdate (0..n times), Update and LateUpdate; OnDestroy when destroyed
 // (only if it was awoken). Trigger and application callbacks come as they happen.
+#include <array>
+#include <cstdint>
 #include <string_view>
 
+#include "engine/core/FramePhase.h"
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 
@@ -33,8 +36,13 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
-  // Timed routines run on this component and end with it, or when its object
-  // is deactivated. The body runs at once up to its first wait.
+  // Timed routines and scheduled calls belong to one life of the object: both
+  // are refused (with a warning) while it is inactive, and end when it is
+  // deactivated or destroyed, after its OnDisable, so a pooled copy handed out
+  // again starts clean. Disabling only the component keeps them running.
+
+  // Timed routines run on this component (see Routine.h for what they may
+  // take). The body runs at once up to its first wait.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle& handle);
   void StopAllRoutines();
@@ -74,6 +82,8 @@ class Component : public Object {
   friend class SceneObject;
   friend class World;
 
+  bool MaySchedule(std::string_view method) const;
+
   SceneObject* m_owner = nullptr;
   bool m_enabled = true;
   bool m_awoken = false;
@@ -81,7 +91,10 @@ class Component : public Object {
   bool m_started = false;
   bool m_startQueued = false;
   bool m_destroyQueued = false;
-  int m_listIndex = -1;  // slot in the world's update list
+  uint8_t m_phases = 0;  // FramePhase bits of the callbacks the class overrides
+  int m_listIndex = -1;  // slot in the world's list, in creation order
+  // Place in the world's list of each phase: >= 0 listed, <= -2 joining, -1 not.
+  std::array<int, kFramePhaseCount> m_phaseSlot{-1, -1, -1};
 };
 
 // Queue an object or component for destruction at the end of the frame.

@@ -87,11 +87,8 @@ void SceneManager::Perform(const std::string& name, LoadSceneMode mode) {
     world.FlushDestroyed();
     std::vector<SceneObject*> roots;
     world.GetRoots(roots);
-    std::vector<ObjectId> doomed;
-    for (SceneObject* r : roots)
-      if (r->sceneHandle() != kKeptSceneHandle) doomed.push_back(r->Id());
-    for (ObjectId id : doomed)
-      if (auto* o = static_cast<SceneObject*>(Object::Resolve(id))) world.DestroyNow(*o);
+    std::erase_if(roots, [](const SceneObject* r) { return r->sceneHandle() == kKeptSceneHandle; });
+    world.DestroyNow(roots);
     m_loaded.clear();
   }
   Scene scene{m_nextHandle++, name};

@@ -34,9 +34,10 @@ bool SceneObject::IsBeingDestroyed() const {
   return false;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component, uint8_t framePhases) {
   Component& c = *component;
   c.m_owner = this;
+  c.m_phases = framePhases;
   m_components.push_back(std::move(component));
   World::Current().OnAttached(c);
 }

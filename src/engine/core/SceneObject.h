@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FramePhase.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -48,7 +49,7 @@ class SceneObject : public Object {
   T* AddComponent(A&&... args) {
     auto owned = std::unique_ptr<T>(new T(std::forward<A>(args)...));
     T* c = owned.get();
-    Attach(std::move(owned));
+    Attach(std::move(owned), FramePhasesOf<T>());
     return c;
   }
 
@@ -94,7 +95,7 @@ class SceneObject : public Object {
   friend void DontDestroyOnLoad(SceneObject* object);
   explicit SceneObject(std::string name);
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, uint8_t framePhases);
   void OnParentChanged(bool wasActiveInHierarchy);
 
   std::string m_name;
@@ -105,6 +106,7 @@ class SceneObject : public Object {
   bool m_activeSelf = true;
   bool m_activeInHierarchy = true;
   bool m_destroyQueued = false;
+  bool m_doomed = false;   // collected for a teardown under way
   int m_constructing = 0;  // >0 while a prefab builds this tree: lifecycle waits
   int m_scene = 0;
   size_t m_worldIndex = 0;

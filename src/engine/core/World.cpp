@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -11,7 +12,12 @@
 namespace Tavrin::Engine {
 namespace {
 World* g_current = nullptr;
-}
+
+constexpr int kNotListed = -1;
+// Slots of the joining list are kept as -2, -3, ...
+int JoiningSlot(size_t index) { return -2 - static_cast<int>(index); }
+size_t JoiningIndex(int slot) { return static_cast<size_t>(-2 - slot); }
+}  // namespace
 
 World::World() {
   g_current = this;
@@ -52,6 +58,13 @@ bool World::UnderConstruction(const SceneObject& object) const {
   return false;
 }
 
+bool World::OnItsWayOut(const Component& c) {
+  if (c.m_destroyQueued) return true;
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    if (t->gameObject().IsDestroying()) return true;
+  return false;
+}
+
 void World::OnAttached(Component& c) {
   c.m_listIndex = static_cast<int>(m_components.size());
   m_components.push_back(&c);
@@ -68,15 +81,94 @@ void World::MakeLive(Component& c) {
   c.OnEnable();
   if (!c.m_started && !c.m_startQueued) {
     c.m_startQueued = true;
-    m_startQueue.push_back(&c);
+    m_startQueue.push_back(c.Id());
   }
+  Join(c);
 }
 
 void World::MakeDead(Component& c) {
   if (!c.m_live) return;
   c.m_live = false;
+  Leave(c);
   c.OnDisable();
 }
+
+void World::EndRoutinesAndCalls(Component& c) {
+  auto& app = Application::Current();
+  app.routines().StopAll(c);
+  app.invokes().Cancel(c);
+}
+
+// --- per-phase lists ---
+
+void World::Join(Component& c) {
+  if (!c.m_live || !c.m_started) return;
+  for (size_t p = 0; p < kFramePhaseCount; ++p) {
+    if (!(c.m_phases & FramePhaseBit(static_cast<FramePhase>(p))) || c.m_phaseSlot[p] != kNotListed) continue;
+    PhaseList& list = m_phases[p];
+    c.m_phaseSlot[p] = JoiningSlot(list.joining.size());
+    list.joining.push_back(&c);
+  }
+}
+
+void World::Leave(Component& c) {
+  for (size_t p = 0; p < kFramePhaseCount; ++p) {
+    const int slot = c.m_phaseSlot[p];
+    if (slot == kNotListed) continue;
+    PhaseList& list = m_phases[p];
+    if (slot >= 0) {
+      list.listed[static_cast<size_t>(slot)] = nullptr;
+      ++list.holes;
+    } else {
+      list.joining[JoiningIndex(slot)] = nullptr;
+    }
+    c.m_phaseSlot[p] = kNotListed;
+  }
+}
+
+void World::Settle(FramePhase phase) {
+  PhaseList& list = m_phases[static_cast<size_t>(phase)];
+  if (list.joining.empty() && list.holes * 4 <= list.listed.size()) return;
+  // Newcomers merge in by creation order; holes close on the way.
+  auto createdBefore = [](const Component* a, const Component* b) { return a->m_listIndex < b->m_listIndex; };
+  std::erase(list.joining, nullptr);
+  std::sort(list.joining.begin(), list.joining.end(), createdBefore);
+  std::erase(list.listed, nullptr);
+  list.spare.clear();
+  std::merge(list.listed.begin(), list.listed.end(), list.joining.begin(), list.joining.end(),
+             std::back_inserter(list.spare), createdBefore);
+  list.listed.swap(list.spare);
+  list.joining.clear();
+  list.holes = 0;
+  for (size_t i = 0; i < list.listed.size(); ++i)
+    list.listed[i]->m_phaseSlot[static_cast<size_t>(phase)] = static_cast<int>(i);
+}
+
+template <void (Component::*Callback)()>
+void World::RunPhase(FramePhase phase) {
+  Settle(phase);
+  ++m_iterating;
+  // Only holes appear in the list while it runs; newcomers wait in `joining`.
+  const std::vector<Component*>& listed = m_phases[static_cast<size_t>(phase)].listed;
+  const size_t n = listed.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = listed[i]) (c->*Callback)();
+  --m_iterating;
+}
+
+void World::RunFixedUpdate() { RunPhase<&Component::FixedUpdate>(FramePhase::FixedUpdate); }
+void World::RunUpdate() { RunPhase<&Component::Update>(FramePhase::Update); }
+void World::RunLateUpdate() { RunPhase<&Component::LateUpdate>(FramePhase::LateUpdate); }
+
+size_t World::ListedCount(FramePhase phase) const {
+  const PhaseList& list = m_phases[static_cast<size_t>(phase)];
+  auto count = [](const std::vector<Component*>& v) {
+    return static_cast<size_t>(std::count_if(v.begin(), v.end(), [](const Component* c) { return c; }));
+  };
+  return count(list.listed) + count(list.joining);
+}
+
+// --- activation ---
 
 void World::OnActiveChanged(SceneObject& object, bool) { Refresh(object); }
 
@@ -96,11 +188,10 @@ void World::Refresh(SceneObject& o) {
   if (UnderConstruction(o)) {
     // Flags still propagate; the lifecycle waits for the end of construction.
   } else if (was && !now) {
-    auto& routines = Application::Current().routines();
     for (size_t i = 0; i < o.m_components.size(); ++i) {
       Component& c = *o.m_components[i];
-      routines.StopAll(c);
       MakeDead(c);
+      EndRoutinesAndCalls(c);
     }
   } else if (now) {
     for (size_t i = 0; i < o.m_components.size(); ++i) {
@@ -134,40 +225,20 @@ void World::EndConstruction(SceneObject& root) {
   Refresh(root);
 }
 
+// --- per-frame passes ---
+
 void World::RunStarts() {
   for (size_t i = 0; i < m_startQueue.size(); ++i) {
-    Component* c = m_startQueue[i];
+    auto* c = static_cast<Component*>(Object::Resolve(m_startQueue[i]));
+    if (!c) continue;
     c->m_startQueued = false;
-    if (c->m_live && !c->m_started) {
+    if (c->m_live && !c->m_started && !OnItsWayOut(*c)) {
       c->m_started = true;
       c->Start();
+      Join(*c);
     }
   }
   m_startQueue.clear();
-}
-
-void World::RunFixedUpdate() {
-  ++m_iterating;
-  size_t n = m_components.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Component* c = m_components[i]; c && c->m_live && c->m_started) c->FixedUpdate();
-  --m_iterating;
-}
-
-void World::RunUpdate() {
-  ++m_iterating;
-  size_t n = m_components.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Component* c = m_components[i]; c && c->m_live && c->m_started) c->Update();
-  --m_iterating;
-}
-
-void World::RunLateUpdate() {
-  ++m_iterating;
-  size_t n = m_components.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Component* c = m_components[i]; c && c->m_live && c->m_started) c->LateUpdate();
-  --m_iterating;
 }
 
 void World::BroadcastPause(bool paused) {
@@ -186,16 +257,18 @@ void World::BroadcastQuit() {
   --m_iterating;
 }
 
+// --- destruction ---
+
 void World::QueueDestroy(SceneObject& object) {
   if (object.m_destroyQueued) return;
   object.m_destroyQueued = true;
-  m_destroyObjects.push_back(&object);
+  m_destroyObjects.push_back(object.Id());
 }
 
 void World::QueueDestroy(Component& component) {
   if (component.m_destroyQueued) return;
   component.m_destroyQueued = true;
-  m_destroyComponents.push_back(&component);
+  m_destroyComponents.push_back(component.Id());
 }
 
 void World::QueueDestroy(SceneObject& object, float delay) {
@@ -215,56 +288,78 @@ void World::FlushDestroyed() {
   }
   // OnDestroy may destroy more: loop until nothing is queued.
   while (!m_destroyObjects.empty() || !m_destroyComponents.empty()) {
-    std::vector<Component*> comps;
-    comps.swap(m_destroyComponents);
-    for (Component* c : comps) DestroyComponentNow(*c);
-    std::vector<ObjectId> objs;
-    objs.reserve(m_destroyObjects.size());
-    for (SceneObject* o : m_destroyObjects) objs.push_back(o->Id());
-    m_destroyObjects.clear();
-    for (ObjectId id : objs)
-      if (auto* o = static_cast<SceneObject*>(Object::Resolve(id))) DestroyNow(*o);
+    std::vector<ObjectId> ids;
+    ids.swap(m_destroyComponents);
+    for (ObjectId id : ids)
+      if (auto* c = static_cast<Component*>(Object::Resolve(id))) DestroyComponentNow(*c);
+    ids.clear();
+    ids.swap(m_destroyObjects);
+    std::vector<SceneObject*> roots;
+    roots.reserve(ids.size());
+    for (ObjectId id : ids)
+      if (auto* o = static_cast<SceneObject*>(Object::Resolve(id))) roots.push_back(o);
+    DestroyNow(roots);
   }
   if (m_iterating == 0 && m_holes > 32 && m_holes * 4 > m_components.size()) CompactList();
 }
 
-void World::Teardown(SceneObject& o) {
-  o.m_destroyQueued = true;
-  auto& app = Application::Current();
-  for (size_t i = 0; i < o.m_components.size(); ++i) MakeDead(*o.m_components[i]);
-  for (size_t i = 0; i < o.m_components.size(); ++i) {
-    Component& c = *o.m_components[i];
-    app.routines().StopAll(c);
-    app.invokes().Cancel(c);
-    if (c.m_awoken) {
-      c.m_awoken = false;
-      c.OnDestroy();
+void World::CollectDoomed(SceneObject& root, std::vector<SceneObject*>& doomed) {
+  // Preorder, parents first; objects already collected keep their place.
+  std::vector<SceneObject*> stack{&root};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!o->m_doomed) {
+      o->m_doomed = true;
+      o->m_destroyQueued = true;
+      doomed.push_back(o);
     }
+    const auto& children = o->m_transform.m_children;
+    for (size_t i = children.size(); i-- > 0;) stack.push_back(&children[i]->gameObject());
   }
-  for (size_t i = 0; i < o.m_transform.m_children.size(); ++i)
-    Teardown(o.m_transform.m_children[i]->gameObject());
 }
 
 void World::DestroyNow(SceneObject& object) {
-  Teardown(object);
-  object.m_transform.DetachFromParent();
-  // Free children first; each erases itself from its parent's child list.
-  std::vector<SceneObject*> order{&object};
-  for (size_t i = 0; i < order.size(); ++i)
-    for (Transform* t : order[i]->m_transform.m_children) order.push_back(&t->gameObject());
-  for (size_t i = order.size(); i-- > 0;) {
-    SceneObject* o = order[i];
-    for (auto& c : o->m_components) {
-      if (c->m_listIndex >= 0) {
-        m_components[static_cast<size_t>(c->m_listIndex)] = nullptr;
-        ++m_holes;
+  SceneObject* roots[] = {&object};
+  DestroyNow(roots);
+}
+
+void World::DestroyNow(std::span<SceneObject* const> roots) {
+  if (roots.empty()) return;
+  std::vector<SceneObject*> doomed;
+  size_t done = 0;
+  for (;;) {
+    // Callbacks may add objects to a dying tree: they go in the next round.
+    for (SceneObject* root : roots) CollectDoomed(*root, doomed);
+    const size_t end = doomed.size();
+    if (end == done) break;
+    for (size_t i = done; i < end; ++i)
+      for (size_t k = 0; k < doomed[i]->m_components.size(); ++k) MakeDead(*doomed[i]->m_components[k]);
+    for (size_t i = done; i < end; ++i)
+      for (size_t k = 0; k < doomed[i]->m_components.size(); ++k) {
+        Component& c = *doomed[i]->m_components[k];
+        if (c.m_awoken) {
+          c.m_awoken = false;
+          c.OnDestroy();
+        }
+        EndRoutinesAndCalls(c);
       }
-      if (c->m_startQueued) std::erase(m_startQueue, c.get());
-    }
-    std::erase(m_destroyObjects, o);
-    for (auto& c : o->m_components) std::erase(m_destroyComponents, c.get());
-    o->m_transform.m_children.clear();
-    o->m_transform.m_parent = nullptr;
+    done = end;
+  }
+  Free(doomed);
+}
+
+void World::Free(std::vector<SceneObject*>& doomed) {
+  // Unlink first, while every object is still there: callbacks may have moved
+  // dying objects anywhere, even under each other.
+  for (SceneObject* o : doomed) {
+    Transform& t = o->m_transform;
+    if (t.m_parent && !t.m_parent->gameObject().m_doomed) t.DetachFromParent();
+    t.m_parent = nullptr;
+    t.m_children.clear();
+  }
+  for (SceneObject* o : doomed) {
+    for (auto& c : o->m_components) Unlist(*c);
     size_t idx = o->m_worldIndex;
     if (idx != m_objects.size() - 1) {
       std::swap(m_objects[idx], m_objects.back());
@@ -274,34 +369,40 @@ void World::DestroyNow(SceneObject& object) {
   }
 }
 
+void World::Unlist(Component& c) {
+  Leave(c);
+  if (c.m_listIndex >= 0) {
+    m_components[static_cast<size_t>(c.m_listIndex)] = nullptr;
+    c.m_listIndex = -1;
+    ++m_holes;
+  }
+}
+
 void World::DestroyComponentNow(Component& c) {
   SceneObject& o = c.gameObject();
-  auto& app = Application::Current();
   MakeDead(c);
-  app.routines().StopAll(c);
-  app.invokes().Cancel(c);
   if (c.m_awoken) {
     c.m_awoken = false;
     c.OnDestroy();
   }
-  if (c.m_listIndex >= 0) {
-    m_components[static_cast<size_t>(c.m_listIndex)] = nullptr;
-    ++m_holes;
-  }
-  if (c.m_startQueued) std::erase(m_startQueue, &c);
+  EndRoutinesAndCalls(c);
+  Unlist(c);
   std::erase_if(o.m_components, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
 void World::DestroyAll() {
+  std::vector<SceneObject*> roots;
   while (!m_objects.empty()) {
-    SceneObject* root = &m_objects.back()->transform().root()->gameObject();
-    DestroyNow(*root);
+    roots.clear();
+    GetRoots(roots);
+    DestroyNow(roots);
   }
   m_destroyObjects.clear();
   m_destroyComponents.clear();
   m_delayedDestroys.clear();
   m_startQueue.clear();
   m_components.clear();
+  for (PhaseList& list : m_phases) list = {};
   m_holes = 0;
 }
 

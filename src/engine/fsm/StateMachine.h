@@ -48,6 +48,7 @@ class StateMachineBase {
 
   Ref<Component> m_owner;
   StateMachineService* m_service = nullptr;
+  size_t m_slot = 0;  // place in the service's list
 };
 
 template <NamedEnum E>

@@ -13,22 +13,21 @@ StateMachineService::~StateMachineService() {
 }
 
 void StateMachineService::Add(StateMachineBase& machine) {
+  machine.m_slot = m_machines.size();
   m_machines.push_back(&machine);
   machine.m_service = this;
 }
 
 void StateMachineService::Remove(StateMachineBase& machine) {
-  for (auto& m : m_machines)
-    if (m == &machine) {
-      m = nullptr;
-      ++m_holes;
-      break;
-    }
+  m_machines[machine.m_slot] = nullptr;
+  ++m_holes;
   machine.m_service = nullptr;
-  if (m_iterating == 0 && m_holes > 0) {
-    std::erase(m_machines, nullptr);
-    m_holes = 0;
-  }
+}
+
+void StateMachineService::Compact() {
+  std::erase(m_machines, nullptr);
+  for (size_t i = 0; i < m_machines.size(); ++i) m_machines[i]->m_slot = i;
+  m_holes = 0;
 }
 
 template <class Run>
@@ -42,10 +41,7 @@ void StateMachineService::ForEachLive(Run run) {
     Component* owner = m->owner();
     if (owner && owner->isActiveAndEnabled()) run(*m);
   }
-  if (--m_iterating == 0 && m_holes > 0) {
-    std::erase(m_machines, nullptr);
-    m_holes = 0;
-  }
+  if (--m_iterating == 0 && m_holes > 0) Compact();
 }
 
 void StateMachineService::OnFixedStepLate() {

@@ -25,8 +25,11 @@ class StateMachineService final : public SingleService<StateMachineService> {
   void Remove(StateMachineBase& machine);
   template <class Run>
   void ForEachLive(Run run);
+  void Compact();
 
-  std::vector<StateMachineBase*> m_machines;  // in creation order; null holes until compaction
+  // In creation order; a removed machine leaves a hole, closed after a pass,
+  // so removing one costs nothing.
+  std::vector<StateMachineBase*> m_machines;
   size_t m_holes = 0;
   int m_iterating = 0;
 };

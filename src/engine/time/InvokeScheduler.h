@@ -1,10 +1,13 @@
 #pragma once
-// Calls scheduled by method name, once or repeating, in game time.
+// Calls scheduled by method name, once or repeating, in game time. Cancelling
+// or querying one component's calls costs only its own calls.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/PerObjectLists.h"
+#include "engine/core/SlotPool.h"
 
 namespace Tavrin::Engine {
 
@@ -12,7 +15,7 @@ class Component;
 
 class InvokeScheduler {
  public:
-  InvokeScheduler() { m_entries.reserve(128); }
+  InvokeScheduler() { m_slots.Reserve(128); }
 
   // rate < 0: once.
   void Schedule(const Component& target, std::string_view method, float delay, float rate);
@@ -27,12 +30,18 @@ class InvokeScheduler {
   struct Entry {
     ObjectId target;
     std::string method;
-    double dueAt;
-    float rate;
-    uint64_t order;
-    bool cancelled;
+    double dueAt = 0;
+    float rate = -1;
+    uint64_t order = 0;
+    bool live = false;  // false: a free slot
+    PerObjectLists::Links links;
   };
-  std::vector<Entry> m_entries;
+  template <class Match>
+  void CancelWhere(ObjectId target, Match match);
+  void Free(uint32_t slot);
+
+  SlotPool<Entry> m_slots;
+  PerObjectLists m_byTarget;
   std::string m_calling;  // name of the call being made
   uint64_t m_nextOrder = 0;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 namespace Tavrin::Engine {
@@ -10,45 +12,68 @@ namespace {
 // Accumulated frame times drift by a few ulps; a wait of 1 s after 60 frames
 // of 1/60 s must still be over.
 constexpr double kTimeEpsilon = 1e-7;
+
+// A handle's id carries its slot, so finding it costs nothing.
+uint32_t SlotOf(uint64_t id) { return static_cast<uint32_t>(id); }
 }  // namespace
 
-RoutineScheduler::RoutineScheduler() { m_entries.reserve(256); }
+RoutineScheduler::RoutineScheduler() {
+  m_slots.Reserve(256);
+  m_order.reserve(256);
+}
 
 RoutineScheduler::~RoutineScheduler() {
-  for (auto& e : m_entries) e.frame.destroy();
+  for (auto& e : m_slots.all())
+    if (e.frame) e.frame.destroy();
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   Routine::Handle frame = routine.Release();
   if (!frame) return {};
-  uint64_t id = m_nextId++;
-  m_entries.push_back({frame, owner.Id(), id, false});
-  Resume(m_entries.size() - 1);
-  if (m_running == 0) Sweep();
+  if (const Component* host = frame.promise().host; host && host != &owner) {
+    Log::Error("Timed routine not started: it belongs to '", host->gameObject().name(), "' but was started on '",
+               owner.gameObject().name(), "'");
+    frame.destroy();
+    return {};
+  }
+  const uint32_t slot = m_slots.Take();
+  if (++m_nextSerial == 0) m_nextSerial = 1;
+  const uint64_t id = static_cast<uint64_t>(m_nextSerial) << 32 | slot;
+  m_slots[slot] = {frame, owner.Id(), id, false, {}};
+  m_byOwner.Add(owner.Id(), slot, [this](uint32_t s) -> auto& { return m_slots[s].links; });
+  m_order.push_back(slot);
+  Resume(slot);
   return IsRunning({id}) ? RoutineHandle{id} : RoutineHandle{};
 }
 
+const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
+  const uint32_t slot = SlotOf(handle.id);
+  if (!handle || slot >= m_slots.all().size() || m_slots[slot].id != handle.id) return nullptr;
+  return &m_slots[slot];
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  for (auto& e : m_entries)
-    if (e.id == handle.id) e.stopped = true;
-  if (m_running == 0) Sweep();
+  if (const Entry* e = Find(handle)) End(SlotOf(e->id));
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-  for (auto& e : m_entries)
-    if (e.owner == owner.Id()) e.stopped = true;
-  if (m_running == 0) Sweep();
+  const ObjectId id = owner.Id();
+  for (uint32_t slot = m_byOwner.First(id); slot != PerObjectLists::kNone;) {
+    const uint32_t next = m_slots[slot].links.next;
+    if (m_slots[slot].owner == id) End(slot);
+    slot = next;
+  }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  return handle && std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-           return e.id == handle.id && !e.stopped && !e.frame.done();
-         });
+  const Entry* e = Find(handle);
+  return e && !e->stopped && !e->frame.done();
 }
 
 size_t RoutineScheduler::RunningCount() const {
-  return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
-                                           [](const Entry& e) { return !e.stopped && !e.frame.done(); }));
+  return static_cast<size_t>(std::count_if(m_order.begin(), m_order.end(), [&](uint32_t slot) {
+    return !m_slots[slot].stopped && !m_slots[slot].frame.done();
+  }));
 }
 
 bool RoutineScheduler::IsDue(const Routine::promise_type& p) const {
@@ -62,50 +87,65 @@ bool RoutineScheduler::IsDue(const Routine::promise_type& p) const {
   return false;
 }
 
-void RoutineScheduler::Resume(size_t index) {
-  Routine::Handle frame = m_entries[index].frame;
+void RoutineScheduler::Resume(uint32_t slot) {
+  Routine::Handle frame = m_slots[slot].frame;
   frame.promise().wait = WaitKind::None;
   ++m_running;
   frame.resume();
   --m_running;
-  // The body may have started routines, which can move the vector.
-  if (frame.done()) m_entries[index].stopped = true;
+  // The body may have started routines, which can move the slots.
+  if (frame.done()) End(slot);
+}
+
+void RoutineScheduler::End(uint32_t slot) {
+  Entry& e = m_slots[slot];
+  if (e.stopped) return;
+  e.stopped = true;
+  m_byOwner.Remove(e.owner, slot, [this](uint32_t s) -> auto& { return m_slots[s].links; });
+  // A frame on the call stack is destroyed by the next sweep.
+  if (m_running == 0) {
+    e.frame.destroy();
+    e.frame = {};
+  }
 }
 
 void RoutineScheduler::RunDue() {
   // Routines started during this pass wait for the next one.
-  size_t count = m_entries.size();
+  const size_t count = m_order.size();
   for (size_t i = 0; i < count; ++i) {
-    Entry& e = m_entries[i];
+    const uint32_t slot = m_order[i];
+    Entry& e = m_slots[slot];
     if (e.stopped) continue;
-    if (!Object::Resolve(e.owner)) {
-      e.stopped = true;
-      continue;
-    }
-    if (IsDue(e.frame.promise())) Resume(i);
+    if (!Object::Resolve(e.owner))
+      End(slot);
+    else if (IsDue(e.frame.promise()))
+      Resume(slot);
   }
   Sweep();
 }
 
 void RoutineScheduler::RunFixedStep() {
-  size_t count = m_entries.size();
+  const size_t count = m_order.size();
   for (size_t i = 0; i < count; ++i) {
-    Entry& e = m_entries[i];
+    const uint32_t slot = m_order[i];
+    Entry& e = m_slots[slot];
     if (e.stopped || e.frame.promise().wait != WaitKind::FixedStep) continue;
-    if (!Object::Resolve(e.owner)) {
-      e.stopped = true;
-      continue;
-    }
-    Resume(i);
+    if (!Object::Resolve(e.owner))
+      End(slot);
+    else
+      Resume(slot);
   }
   Sweep();
 }
 
 void RoutineScheduler::Sweep() {
   if (m_running > 0) return;
-  std::erase_if(m_entries, [](Entry& e) {
+  std::erase_if(m_order, [this](uint32_t slot) {
+    Entry& e = m_slots[slot];
     if (!e.stopped) return false;
-    e.frame.destroy();
+    if (e.frame) e.frame.destroy();
+    e = Entry{};
+    m_slots.Give(slot);
     return true;
   });
 }

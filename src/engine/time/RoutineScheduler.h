@@ -1,8 +1,12 @@
 #pragma once
 // Runs the timed routines of all components; owned by the application.
+// Routines resume in the order they were started. Stopping one, or all of one
+// component's, costs only those routines.
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/PerObjectLists.h"
+#include "engine/core/SlotPool.h"
 #include "engine/time/Routine.h"
 
 namespace Tavrin::Engine {
@@ -16,6 +20,8 @@ class RoutineScheduler {
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
+  // Refused (logged, never run) when the routine reads another component than
+  // its owner: it would outlive that one.
   RoutineHandle Start(Component& owner, Routine routine);
   void Stop(RoutineHandle handle);
   void StopAll(const Component& owner);
@@ -31,15 +37,21 @@ class RoutineScheduler {
   struct Entry {
     Routine::Handle frame;
     ObjectId owner;
-    uint64_t id;
-    bool stopped;
+    uint64_t id = 0;  // 0: a free slot
+    bool stopped = false;
+    PerObjectLists::Links links;
   };
+  const Entry* Find(RoutineHandle handle) const;
   bool IsDue(const Routine::promise_type& p) const;
-  void Resume(size_t index);
+  void Resume(uint32_t slot);
+  void End(uint32_t slot);
   void Sweep();
 
-  std::vector<Entry> m_entries;
-  uint64_t m_nextId = 1;
+  SlotPool<Entry> m_slots;
+  // Slots in start order; ended ones stay until the sweep after each pass.
+  std::vector<uint32_t> m_order;
+  PerObjectLists m_byOwner;
+  uint32_t m_nextSerial = 1;
   int m_running = 0;  // >0 while a routine body runs: frames are destroyed later
 };
 

@@ -92,6 +92,8 @@ void TweenService::Release(uint32_t index) {
     Release(c);
     c = next;
   }
+  if (n.kind == Kind::Tweener && n.target.kind != TweenTargetKind::None)
+    m_byTarget.Remove(n.target.id, index, [this](uint32_t i) -> auto& { return At(i).byTarget; });
   uint32_t generation = n.generation;
   n = Node{};
   n.self = index;
@@ -121,6 +123,8 @@ Tween TweenService::CreateTween(TweenTarget target, const TweenProperty& propert
   n.property = property;
   n.to = to;
   n.duration = std::max(0.0f, duration);
+  if (target.kind != TweenTargetKind::None)
+    m_byTarget.Add(target.id, index, [this](uint32_t i) -> auto& { return At(i).byTarget; });
   m_active.push_back(index);
   return Tween(index, n.generation);
 }
@@ -206,13 +210,6 @@ bool TweenService::TargetGone(const Node& n) const {
   if (n.target.kind == TweenTargetKind::SceneObject) return static_cast<SceneObject&>(*target).IsBeingDestroyed();
   auto& component = static_cast<Component&>(*target);
   return component.IsDestroying() || component.gameObject().IsBeingDestroyed();
-}
-
-bool TweenService::Animates(const Node& n, ObjectId target) const {
-  if (n.kind == Kind::Tweener) return n.target.id == target;
-  for (uint32_t c = n.first; c != kNone; c = At(c).next)
-    if (Animates(At(c), target)) return true;
-  return false;
 }
 
 double TweenService::Span(const Node& n) const { return n.duration * std::max(n.loops, 1); }
@@ -457,18 +454,30 @@ void TweenService::MarkDead(Node& n) {
 }
 
 int TweenService::KillTarget(ObjectId target, bool complete) {
+  // The target's tweeners lead to what to stop: themselves, or the sequence
+  // holding them, once each. Callbacks of a completion may start, kill or
+  // complete tweens; only those found first are stopped, if still alive.
+  std::vector<Found> found;
+  found.swap(m_killBuffer);  // a kill from a completion callback gets its own
+  found.clear();
+  for (uint32_t i = m_byTarget.First(target); i != kNone; i = At(i).byTarget.next) {
+    Node& tweener = At(i);
+    if (!tweener.alive || tweener.target.id != target) continue;
+    Node& root = Root(tweener);
+    if (std::none_of(found.begin(), found.end(), [&](const Found& f) { return f.index == root.self; }))
+      found.push_back({root.self, root.generation});
+  }
   int count = 0;
-  const size_t n = m_active.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (m_active[i] == kNone) continue;
-    Node& node = At(m_active[i]);
-    if (!node.alive || !Animates(node, target)) continue;
+  for (const Found& f : found) {
+    Node& node = At(f.index);
+    if (!node.alive || node.generation != f.generation) continue;
     ++count;
     if (complete)
       Complete(node);
     else
       MarkDead(node);
   }
+  found.swap(m_killBuffer);
   return count;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/PerObjectLists.h"
 #include "engine/core/SingleService.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenProperty.h"
@@ -24,7 +25,8 @@ class TweenService final : public SingleService<TweenService> {
   Tween CreateTween(TweenTarget target, const TweenProperty& property, const TweenFloats& to, float duration);
   Sequence CreateSequence();
 
-  // Tweens of that object, and sequences animating it. Returns how many.
+  // Tweens of that object, and sequences animating it. Returns how many. Costs
+  // the target's own tweens, not a scan of all.
   int KillTarget(ObjectId target, bool complete);
   int KillAll();
 
@@ -64,6 +66,7 @@ class TweenService final : public SingleService<TweenService> {
     double insertAt = 0;  // for Insert placements
     double start = 0;     // position in the parent's timeline
     uint32_t order = 0;   // insertion order, breaks ties between callbacks
+    PerObjectLists::Links byTarget;  // the other tweeners of the same target
   };
 
   struct Guard;  // notices when a callback killed the tween being played
@@ -80,7 +83,6 @@ class TweenService final : public SingleService<TweenService> {
   void Start(Node& node);
   Object* ResolveTarget(const Node& node) const;
   bool TargetGone(const Node& node) const;
-  bool Animates(const Node& node, ObjectId target) const;
   double Span(const Node& node) const;
   // Whether it reaches an end by itself: finite loops, or nothing to play.
   bool Ends(const Node& node) const { return node.loops >= 0 || node.duration <= 0; }
@@ -113,6 +115,11 @@ class TweenService final : public SingleService<TweenService> {
   // at the end of each frame; kNone marks slots already returned to the pool or
   // tweens handed to a sequence.
   std::vector<uint32_t> m_active;
+  PerObjectLists m_byTarget;  // tweeners, alive or waiting for release
+  struct Found {
+    uint32_t index, generation;
+  };
+  std::vector<Found> m_killBuffer;  // kept so a kill by target allocates nothing
   uint32_t m_nextOrder = 0;
 };
 
