@@ -8,6 +8,9 @@
 //                               to completion costs, the frame included;
 //   BM_FrameIdleScene           what one Tick(1/60) costs with 10,000 components whose
 //                               callbacks do nothing;
+//   BM_FramePooledScene         what one Tick(1/60) costs with `pooled` inactive copies of a
+//                               component that updates, and as many active components that
+//                               override no per-frame callback: nothing per copy;
 //   BM_FrameRoutinesAndInvokes  what a frame costs with routines of every wait kind and
 //                               repeating scheduled calls running;
 //   BM_WaveTeardown             what ending a wave of 300 enemies costs (each with two
@@ -160,6 +163,25 @@ void BM_FrameIdleScene(benchmark::State& state) {
   state.counters["allocs_per_frame"] = allocs.PerIteration();
 }
 BENCHMARK(BM_FrameIdleScene);
+
+struct Passive : Component {
+  void Awake() override {}
+};
+
+void BM_FramePooledScene(benchmark::State& state) {
+  auto app = NewApplication();
+  SceneObject* pool = SceneObject::Create("pool");
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    SceneObject::Create("copy", &pool->transform())->AddComponent<Idle>()->gameObject().SetActive(false);
+    SceneObject::Create("passive")->AddComponent<Passive>();
+  }
+  Step(*app, kWarmUpFrames);
+
+  AllocationWindow allocs;
+  for (auto _ : state) app->Tick(kFrame);
+  state.counters["allocs_per_frame"] = allocs.PerIteration();
+}
+BENCHMARK(BM_FramePooledScene)->ArgName("pooled")->Arg(512)->Arg(16384);
 
 // One of each wait kind, and repeating calls with a short and a long method name
 // (a long name does not fit a string's inline buffer).

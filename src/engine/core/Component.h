@@ -93,8 +93,9 @@ class Component : public Object {
   bool m_destroyQueued = false;
   uint8_t m_phases = 0;  // FramePhase bits of the callbacks the class overrides
   int m_listIndex = -1;  // slot in the world's list, in creation order
-  // Place in the world's list of each phase: >= 0 listed, <= -2 joining, -1 not.
-  std::array<int, kFramePhaseCount> m_phaseSlot{-1, -1, -1};
+  // Place in the world's list of each phase: i + 1 listed at i, -(i + 1)
+  // joining at i, 0 not listed.
+  std::array<int, kFramePhaseCount> m_phaseSlot{};
 };
 
 // Queue an object or component for destruction at the end of the frame.

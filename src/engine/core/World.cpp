@@ -13,10 +13,11 @@ namespace Tavrin::Engine {
 namespace {
 World* g_current = nullptr;
 
-constexpr int kNotListed = -1;
-// Slots of the joining list are kept as -2, -3, ...
-int JoiningSlot(size_t index) { return -2 - static_cast<int>(index); }
-size_t JoiningIndex(int slot) { return static_cast<size_t>(-2 - slot); }
+// How a component's place in a phase list is kept (see Component::m_phaseSlot).
+constexpr int kNotListed = 0;
+int ListedSlot(size_t index) { return static_cast<int>(index) + 1; }
+int JoiningSlot(size_t index) { return -static_cast<int>(index) - 1; }
+size_t IndexOf(int slot) { return static_cast<size_t>(slot > 0 ? slot - 1 : -slot - 1); }
 }  // namespace
 
 World::World() {
@@ -116,11 +117,11 @@ void World::Leave(Component& c) {
     const int slot = c.m_phaseSlot[p];
     if (slot == kNotListed) continue;
     PhaseList& list = m_phases[p];
-    if (slot >= 0) {
-      list.listed[static_cast<size_t>(slot)] = nullptr;
+    if (slot > 0) {
+      list.listed[IndexOf(slot)] = nullptr;
       ++list.holes;
     } else {
-      list.joining[JoiningIndex(slot)] = nullptr;
+      list.joining[IndexOf(slot)] = nullptr;
     }
     c.m_phaseSlot[p] = kNotListed;
   }
@@ -141,7 +142,7 @@ void World::Settle(FramePhase phase) {
   list.joining.clear();
   list.holes = 0;
   for (size_t i = 0; i < list.listed.size(); ++i)
-    list.listed[i]->m_phaseSlot[static_cast<size_t>(phase)] = static_cast<int>(i);
+    list.listed[i]->m_phaseSlot[static_cast<size_t>(phase)] = ListedSlot(i);
 }
 
 template <void (Component::*Callback)()>
