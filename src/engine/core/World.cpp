@@ -59,12 +59,7 @@ bool World::UnderConstruction(const SceneObject& object) const {
   return false;
 }
 
-bool World::OnItsWayOut(const Component& c) {
-  if (c.m_destroyQueued) return true;
-  for (const Transform* t = &c.transform(); t; t = t->parent())
-    if (t->gameObject().IsDestroying()) return true;
-  return false;
-}
+bool World::OnItsWayOut(const Component& c) { return c.m_destroyQueued || c.gameObject().IsBeingDestroyed(); }
 
 void World::OnAttached(Component& c) {
   c.m_listIndex = static_cast<int>(m_components.size());
