@@ -17,27 +17,6 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 }  // namespace
 
-void Transform::SetLocalPosition(Vec3 p) {
-  bool changed = !(p == m_localPosition);
-  if (changed) BeforeChange();
-  m_localPosition = p;
-  if (changed) NotifyChanged();
-}
-
-void Transform::SetLocalEulerAngles(Vec3 e) {
-  bool changed = !(e == m_localEuler);
-  if (changed) BeforeChange();
-  m_localEuler = e;
-  if (changed) NotifyChanged();
-}
-
-void Transform::SetLocalScale(Vec3 s) {
-  bool changed = !(s == m_localScale);
-  if (changed) BeforeChange();
-  m_localScale = s;
-  if (changed) NotifyChanged();
-}
-
 void Transform::AddWatch(TransformWatch& watch) {
   if (watch.m_watched) watch.m_watched->RemoveWatch(watch);
   watch.m_watched = this;
@@ -62,9 +41,7 @@ void Transform::AddWatchedBelow(int delta) {
   for (Transform* t = this; t; t = t->m_parent) t->m_watchedBelow += delta;
 }
 
-void Transform::NotifyChanged() {
-  // Most of the tree is watched by nothing: skip it whole.
-  if (m_watchedBelow == 0) return;
+void Transform::NotifyWatches() {
   for (TransformWatch* w = m_watches; w; w = w->m_next) w->OnTransformChanged();
   for (Transform* child : m_children) child->NotifyChanged();
 }
@@ -145,14 +122,6 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   auto div = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
   return {div(unrotated.x, m_localScale.x), div(unrotated.y, m_localScale.y),
           div(inParent.z - m_localPosition.z, m_localScale.z)};
-}
-
-Vec3 Transform::position() const {
-  return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
-}
-
-void Transform::SetPosition(Vec3 world) {
-  SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotationZ() const {

@@ -43,14 +43,14 @@ class Transform {
   SceneObject& gameObject() const { return m_owner; }
 
   Vec3 localPosition() const { return m_localPosition; }
-  void SetLocalPosition(Vec3 p);
+  void SetLocalPosition(Vec3 p) { Set(m_localPosition, p); }
   Vec3 localEulerAngles() const { return m_localEuler; }
-  void SetLocalEulerAngles(Vec3 e);
+  void SetLocalEulerAngles(Vec3 e) { Set(m_localEuler, e); }
   Vec3 localScale() const { return m_localScale; }
-  void SetLocalScale(Vec3 s);
+  void SetLocalScale(Vec3 s) { Set(m_localScale, s); }
 
-  Vec3 position() const;
-  void SetPosition(Vec3 world);
+  Vec3 position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+  void SetPosition(Vec3 world) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world); }
   float rotationZ() const;  // world rotation about z, degrees
   void SetRotationZ(float worldDegrees);
   Vec3 lossyScale() const;
@@ -99,12 +99,26 @@ class Transform {
   void RemoveWatch(TransformWatch& watch);
   // Tells the watches of this transform and of those below it that their
   // placement (or layer) changed.
-  void NotifyChanged();
+  void NotifyChanged() {
+    // Most of the tree is watched by nothing: skip it whole.
+    if (m_watchedBelow != 0) NotifyWatches();
+  }
 
  private:
   friend class World;
   void DetachFromParent();
   void AddWatchedBelow(int delta);
+  void NotifyWatches();
+  // Setters are inline: game code moves thousands of transforms a step.
+  void Set(Vec3& field, Vec3 value) {
+    if (value == field) {
+      field = value;  // the same place; only the sign of a zero may differ
+      return;
+    }
+    BeforeChange();
+    field = value;
+    NotifyChanged();
+  }
   // Keeps the placement at the start of a fixed step, before its first change.
   void BeforeChange() {
     if (m_interpolate) KeepStepStart();

@@ -282,10 +282,12 @@ void Physics2D::PlaceFromTransform(Collider2D& c) {
   const Transform& t = c.transform();
   Vec2 p = t.position().XY();
   float rotation = t.rotationZ();
-  if (p == s.syncedPosition && rotation == s.syncedRotation) return;
+  bool turned = rotation != s.syncedRotation;
+  if (p == s.syncedPosition && !turned) return;
   s.syncedPosition = p;
   s.syncedRotation = rotation;
-  b2Transform xf({p.x, p.y}, b2Rot(rotation * kDegToRad));
+  // A walk without a turn keeps the rotation: no sine and cosine again.
+  b2Transform xf({p.x, p.y}, turned ? b2Rot(rotation * kDegToRad) : s.xf.q);
   if (s.staticBody) s.staticBody->SetTransform(xf.p, rotation * kDegToRad);
   Place(c, xf);
 }
