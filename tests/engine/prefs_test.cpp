@@ -17,6 +17,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
+#include "support/FaultyVfs.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
@@ -280,6 +281,78 @@ TEST_F(SqliteFile, ReadErrorIsLoggedAndReadsAsAbsentForThatCallOnly) {
   }
   other.Exec("ALTER TABLE hidden RENAME TO prefs");
   EXPECT_EQ(store->GetInt("coin"), 1);
+}
+
+// ---- Faults of the device ----
+
+class DeviceFault : public ::testing::Test {
+ protected:
+  TempDir m_dir;
+  std::string m_path = m_dir.File("prefs.db");
+  Testing::FaultyVfs m_device;  // before the store: it must outlive it
+};
+
+TEST_F(DeviceFault, AFullDiskFailsTheWholeWriteAndKeepsTheOldValues) {
+  auto store = OpenOrFail(m_path);
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(store->Write({{"GameData", std::string_view("old")}, {"IsFirstTime", 1}}));
+  m_device.diskFull = true;
+  {
+    LogCapture log(LogLevel::Error);
+    EXPECT_FALSE(store->Write({{"GameData", std::string_view("new")}, {"IsFirstTime", 0}}));
+    EXPECT_THAT(log.Texts(), ::testing::ElementsAre("preferences: cannot write 'GameData', 'IsFirstTime' in " +
+                                                    m_path + ": database or disk is full"));
+  }
+  ExpectHolds(*store, "GameData", std::string("old"));
+  ExpectHolds(*store, "IsFirstTime", 1);
+  m_device.diskFull = false;
+  EXPECT_TRUE(store->Write({{"GameData", std::string_view("new")}, {"IsFirstTime", 0}}));
+  ExpectHolds(*store, "GameData", std::string("new"));
+}
+
+TEST_F(DeviceFault, ASyncThatFailsFailsTheWrite) {
+  auto store = OpenOrFail(m_path);
+  ASSERT_NE(store, nullptr);
+  m_device.failSyncs = true;
+  LogCapture log(LogLevel::Error);
+  EXPECT_FALSE(store->SetInt("coin", 1));
+  EXPECT_THAT(log.Texts(), ::testing::ElementsAre("preferences: cannot write 'coin' in " + m_path + ": disk I/O error"));
+}
+
+TEST_F(DeviceFault, ACheckpointThatCannotWriteTheFileIsLoggedAndTheWriteStands) {
+  auto store = OpenOrFail(m_path);
+  ASSERT_NE(store, nullptr);
+  m_device.failDatabaseWrites = true;
+  const std::string big(5 << 20, 'b');  // past the log's checkpoint threshold
+  {
+    LogCapture log(LogLevel::Error);
+    EXPECT_TRUE(store->SetString("GameData", big));
+    EXPECT_THAT(log.Texts(), ::testing::ElementsAre("preferences: cannot checkpoint " + m_path +
+                                                    ": disk I/O error; the saved values stay in its write-ahead log"));
+  }
+  m_device.failDatabaseWrites = false;
+  store.reset();
+  auto reopened = OpenOrFail(m_path);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_TRUE(reopened->GetString("GameData") == big);
+}
+
+TEST_F(DeviceFault, AShutdownThatCannotCheckpointIsLoggedAndLosesNothing) {
+  auto store = OpenOrFail(m_path);
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(store->SetInt("coin", 7));
+  m_device.failDatabaseWrites = true;
+  {
+    LogCapture log(LogLevel::Error);
+    store.reset();
+    EXPECT_THAT(log.Texts(), ::testing::ElementsAre("preferences: cannot checkpoint " + m_path +
+                                                    " at shutdown: disk I/O error; the saved values stay in its "
+                                                    "write-ahead log"));
+  }
+  m_device.failDatabaseWrites = false;
+  auto reopened = OpenOrFail(m_path);
+  ASSERT_NE(reopened, nullptr);
+  ExpectHolds(*reopened, "coin", 7);
 }
 
 // ---- Files that are not ours ----
