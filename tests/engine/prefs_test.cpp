@@ -355,6 +355,41 @@ TEST_F(DeviceFault, AShutdownThatCannotCheckpointIsLoggedAndLosesNothing) {
   ExpectHolds(*reopened, "coin", 7);
 }
 
+// Whichever sync fails while a new file is set up, the store either refuses to
+// open, or runs in write-ahead-log mode, or says that it does not.
+class FailedSyncWhileCreating : public ::testing::TestWithParam<int> {};
+
+TEST_P(FailedSyncWhileCreating, NeverLeavesTheJournalModeSilentlyWrong) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  std::string error;
+  std::vector<std::string> warnings;
+  std::unique_ptr<SqlitePreferenceStore> store;
+  {
+    Testing::FaultyVfs device;
+    device.failSyncNumber = GetParam();
+    LogCapture log(LogLevel::Warning);
+    store = SqlitePreferenceStore::Open(path, &error);
+    warnings = log.Texts();
+    device.failSyncNumber = 0;
+    if (store) {
+      EXPECT_TRUE(store->SetInt("coin", 1)) << "the store works";
+    }
+    store.reset();
+  }
+  if (!error.empty()) {
+    EXPECT_THAT(error, HasSubstr("cannot open " + path + ": "));
+    return;
+  }
+  RawDatabase raw(path);
+  const std::string mode = raw.Text("PRAGMA journal_mode");
+  if (mode != "wal") {
+    EXPECT_THAT(warnings, ::testing::ElementsAre("preferences: " + path + " stays in " + mode + " journal mode"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Syncs, FailedSyncWhileCreating, ::testing::Range(1, 9));
+
 // ---- Files that are not ours ----
 
 struct ForeignFile {

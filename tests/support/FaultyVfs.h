@@ -13,6 +13,8 @@ class FaultyVfs {
  public:
   bool diskFull = false;          // every write: SQLITE_FULL
   bool failSyncs = false;         // every sync: SQLITE_IOERR_FSYNC
+  int failSyncNumber = 0;         // above 0: only that sync fails, counted from 1 as the object lives
+  int syncs = 0;
   bool failDatabaseWrites = false;  // writes to the database file itself, not its log
 
   FaultyVfs() {
@@ -63,7 +65,8 @@ class FaultyVfs {
   }
   static int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
   static int Sync(sqlite3_file* f, int flags) {
-    if (Of(f)->owner->failSyncs) return SQLITE_IOERR_FSYNC;
+    FaultyVfs* owner = Of(f)->owner;
+    if (owner->failSyncs || ++owner->syncs == owner->failSyncNumber) return SQLITE_IOERR_FSYNC;
     return Real(f)->pMethods->xSync(Real(f), flags);
   }
   static int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }

@@ -105,6 +105,18 @@ bool Execute(sqlite3* db, const char* sql, std::string* reason) {
   return false;
 }
 
+// What a new connection reads from the file's header.
+std::optional<std::string> JournalModeOfFile(const std::string& path, std::string* reason) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, sqlite3_close);
+  if (rc != SQLITE_OK) {
+    *reason = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    return std::nullopt;
+  }
+  return QueryText(raw, "PRAGMA journal_mode", reason);
+}
+
 // SQLite's own threshold; its default hook ignores a failed checkpoint.
 constexpr int kCheckpointPages = 1000;
 
@@ -177,11 +189,19 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
   if (!schema) return fail();
   if (*schema == Schema::Foreign) return fail();
 
-  const auto mode = QueryText(raw, "PRAGMA journal_mode=WAL", &reason);
-  if (!mode) return fail();
-  if (*mode != "wal") Log::Warning("preferences: ", path, " stays in ", *mode, " journal mode");
   if (!Execute(raw, "PRAGMA synchronous=FULL", &reason)) return fail();
   if (*schema == Schema::Empty && !Execute(raw, kSchema, &reason)) return fail();
+  // Switched only once the file has a page: on an empty file the switch waits for
+  // the first write, and a failure there quietly leaves the old journal mode.
+  const auto mode = QueryText(raw, "PRAGMA journal_mode=WAL", &reason);
+  if (!mode) return fail();
+  // A header write that failed can leave this connection in the log's mode and the
+  // file not, and a later start would never read the log: ask the file itself.
+  if (const auto fileMode = JournalModeOfFile(path, &reason); fileMode != mode) {
+    if (fileMode) reason = "its journal mode could not be written (" + *fileMode + " in the file)";
+    return fail();
+  }
+  if (*mode != "wal") Log::Warning("preferences: ", path, " stays in ", *mode, " journal mode");
 
   auto prepare = [&](const char* sql) {
     sqlite3_stmt* statement = nullptr;
