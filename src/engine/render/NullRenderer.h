@@ -1,10 +1,11 @@
 #pragma once
-// The headless backend: takes every call and draws nothing.
+// The headless backend: takes every call and draws nothing. Tests derive
+// recorders from it.
 #include "engine/render/Renderer.h"
 
 namespace Tavrin::Engine {
 
-class NullRenderer final : public Renderer {
+class NullRenderer : public Renderer {
  public:
   // The size it claims, so that layout and culling behave as with a real output.
   NullRenderer(int width, int height) : m_width(width), m_height(height) {}

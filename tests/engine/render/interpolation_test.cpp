@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/RenderService.h"
 
@@ -13,21 +14,14 @@ namespace Tavrin::Engine {
 namespace {
 
 // Keeps where each quad's pivot lands, in world units along x.
-class PivotRecorder final : public Renderer {
+class PivotRecorder final : public NullRenderer {
  public:
-  int outputWidth() const override { return Testing::RenderTest::kWidth; }
-  int outputHeight() const override { return Testing::RenderTest::kHeight; }
+  PivotRecorder() : NullRenderer(kWidth, kHeight) {}
   void Clear(Color) override { xs.clear(); }
   // 10 pixels per unit, x = 0 at the middle of the output.
   void DrawQuad(const Quad& q) override { xs.push_back((q.dest.x + q.origin.x - kWidth / 2.0f) / 10); }
-  void FillRect(const Rect&, Color) override {}
-  void DrawTriangles(int, std::span<const Vertex>, std::span<const int>) override {}
-  void SetClipRect(const PixelRect&) override {}
-  void ClearClipRect() override {}
-  bool ReadPixels(Image&) override { return false; }
-  void Present() override {}
 
-  static constexpr int kWidth = Testing::RenderTest::kWidth;
+  static constexpr int kWidth = Testing::RenderTest::kWidth, kHeight = Testing::RenderTest::kHeight;
   std::vector<float> xs;
 };
 
