@@ -3,6 +3,7 @@
 #include "data/Pref.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -26,26 +27,46 @@ void UserDataHandler::Awake() {
 }
 
 void UserDataHandler::LoadLocal() {
-  if (Pref::IsFirstTime()) {
-    if (!Pref::HasGameData()) return Init();
-    if (Pref::HasIsFirstTime()) {
-      // The flag says first run over a stored record: replaced unread, so kept first.
-      const std::string stored = Pref::GameData();
-      const std::string key = SecureStored({stored, stored});
-      if (!key.empty())
-        Log::Warning(kTag, "\"GameData\" found with \"IsFirstTime\" set: starting a first run; the old text is kept under \"",
-                     key, "\"");
-      return Init();
-    }
-    // No flag at all: the record is the player's, unless it cannot be read.
-    if (!LoadData()) return Init();
-    Log::Warning(kTag, "\"GameData\" found without \"IsFirstTime\": the stored record is read and the flag is set false");
-    m_endFirstRun = true;
-  } else {
-    LoadData();
+  // A read that fails looks like an absent key; taken for a first run, the next
+  // write would replace the player's record unread.
+  const int failedReads = Engine::PlayerPrefs::Store().FailedReads();
+  const bool laterRun = ReadStoredRecord();
+  if (Engine::PlayerPrefs::Store().FailedReads() != failedReads) {
+    m_storeUnread = true;
+    Log::Error(kTag, "the store could not be read at start; nothing is written over it in this run");
   }
+  if (!laterRun) return;
   WriteRecord();
   OnLocalLoaded.Invoke();
+}
+
+bool UserDataHandler::ReadStoredRecord() {
+  if (!Pref::IsFirstTime()) {
+    LoadData();
+    return true;
+  }
+  if (!Pref::HasGameData()) {
+    Init();
+    return false;
+  }
+  if (Pref::HasIsFirstTime()) {
+    // The flag says first run over a stored record: replaced unread, so kept first.
+    const std::string stored = Pref::GameData();
+    const std::string key = SecureStored({stored, stored});
+    if (!key.empty())
+      Log::Warning(kTag, "\"GameData\" found with \"IsFirstTime\" set: starting a first run; the old text is kept under \"",
+                   key, "\"");
+    Init();
+    return false;
+  }
+  // No flag at all: the record is the player's, unless it cannot be read.
+  if (!LoadData()) {
+    Init();
+    return false;
+  }
+  Log::Warning(kTag, "\"GameData\" found without \"IsFirstTime\": the stored record is read and the flag is set false");
+  m_endFirstRun = true;
+  return true;
 }
 
 void UserDataHandler::Init() {
@@ -97,6 +118,7 @@ bool UserDataHandler::WriteRecord() {
 }
 
 bool UserDataHandler::TryWrite() {
+  if (m_storeUnread) return false;
   if (m_unsecured && SecureStored(*m_unsecured).empty()) return false;
   const std::string text = Engine::Json::ToJsonText(static_cast<const UserDataFields&>(*this));
   if (!(m_endFirstRun ? Pref::SetGameDataEndingFirstRun(text) : Pref::SetGameData(text))) return false;

@@ -171,6 +171,8 @@ class UserDataHandler : public Singleton<UserDataHandler>, public UserDataFields
   // False when the record could not be written.
   bool WriteRecord();
   bool TryWrite();
+  // LoadLocal's reads; false for a first run (Init done).
+  bool ReadStoredRecord();
   // Copies what "GameData" held under a backup key and returns that key; empty when
   // the store refused, and the value is then held and retried before every write.
   std::string SecureStored(StoredGameData stored);
@@ -181,6 +183,8 @@ class UserDataHandler : public Singleton<UserDataHandler>, public UserDataFields
   // "IsFirstTime" is cleared with the next successful write of the record.
   bool m_endFirstRun = false;
   int m_failedWrites = 0;
+  // A read failed at start: what the store holds is unknown, so it is not replaced.
+  bool m_storeUnread = false;
   bool m_saveFailedThisRun = false;
 };
 

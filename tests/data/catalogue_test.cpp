@@ -640,6 +640,35 @@ TEST_F(CatalogueTest, AGrantWhoseWriteFailedIsWrittenWithTheFlagAtTheNextSave) {
   EXPECT_EQ(record->chests.size(), 1u);
 }
 
+TEST_F(CatalogueTest, AStoreThatCannotBeReadAtStartIsNeverWrittenOver) {
+  auto disk = std::make_shared<Engine::MemoryPreferenceStore>();
+  disk->SetString("GameData", R"({"coin":777,"curLevelId":3})");
+  disk->SetInt("IsFirstTime", 0);
+  auto owned = std::make_unique<Testing::FaultyStore>(disk);
+  owned->failReads = true;  // a read error at start: taken for absent keys
+  Testing::FaultyStore* store = owned.get();
+  PlayerPrefs::SetStore(std::move(owned));
+  {
+    LogCapture errors(LogLevel::Error);
+    StartUp();
+    EXPECT_TRUE(errors.ContainsSubstring(
+        "[UserDataHandler] the store could not be read at start; nothing is written over it in this run"));
+  }
+  store->failReads = false;
+  {
+    const LogCapture quiet(LogLevel::Error);
+    data->BuyGun(0, guns.gunStats[0], nullptr, nullptr);
+  }
+  EXPECT_EQ(disk->GetString("GameData"), R"({"coin":777,"curLevelId":3})");
+  EXPECT_TRUE(record->SaveFailedThisRun()) << "the player is told";
+
+  RestartApplication();
+  PlayerPrefs::SetStore(std::make_unique<Testing::FaultyStore>(disk));
+  StartUp();
+  EXPECT_EQ(record->coin, 777);
+  EXPECT_EQ(record->curLevelId, 3);
+}
+
 TEST_F(CatalogueTest, APlayersRecordWithoutTheFlagGetsNoGrantEvenAtZeroCoins) {
   Pref::SetGameData(R"({"coin":0,"curLevelId":2})");
   {

@@ -34,12 +34,19 @@ class FaultyStore final : public Engine::PreferenceStore {
       : m_disk(std::move(disk)), m_refuse(std::move(refuse)) {}
 
   void SetRule(Rule refuse) { m_refuse = std::move(refuse); }
+  // While set, every read fails (and is logged), as a store that cannot be read does.
+  bool failReads = false;
   int writes() const { return m_writes; }
   int refused() const { return m_refused; }
 
-  bool HasKey(std::string_view key) override { return m_disk->HasKey(key); }
-  std::optional<int> GetInt(std::string_view key) override { return m_disk->GetInt(key); }
-  std::optional<std::string> GetString(std::string_view key) override { return m_disk->GetString(key); }
+  bool HasKey(std::string_view key) override { return !ReadFails(key) && m_disk->HasKey(key); }
+  std::optional<int> GetInt(std::string_view key) override {
+    return ReadFails(key) ? std::nullopt : m_disk->GetInt(key);
+  }
+  std::optional<std::string> GetString(std::string_view key) override {
+    return ReadFails(key) ? std::nullopt : m_disk->GetString(key);
+  }
+  int FailedReads() const override { return m_failedReads; }
   using PreferenceStore::Write;
   bool Write(std::span<const Engine::PreferenceWrite> writes) override {
     return Refused(writes) ? false : m_disk->Write(writes);
@@ -56,7 +63,15 @@ class FaultyStore final : public Engine::PreferenceStore {
     return true;
   }
 
+  bool ReadFails(std::string_view key) {
+    if (!failReads) return false;
+    ++m_failedReads;
+    Engine::Log::Error("preferences: cannot read '", key, "' from faulty");
+    return true;
+  }
+
   std::shared_ptr<Engine::MemoryPreferenceStore> m_disk;
+  int m_failedReads = 0;
   Rule m_refuse;
   int m_writes = 0;
   int m_refused = 0;

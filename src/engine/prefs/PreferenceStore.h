@@ -20,7 +20,7 @@ class PreferenceStore {
   virtual ~PreferenceStore();
 
   virtual bool HasKey(std::string_view key) = 0;
-  // Absent, or the key holds the other kind: nullopt.
+  // Absent, or the key holds the other kind, or the read failed: nullopt (and false).
   virtual std::optional<int> GetInt(std::string_view key) = 0;
   virtual std::optional<std::string> GetString(std::string_view key) = 0;
 
@@ -36,6 +36,10 @@ class PreferenceStore {
   bool SetString(std::string_view key, std::string_view value) { return Write({{key, value}}); }
   // False when the store could not be changed (logged); deleting an absent key succeeds.
   virtual bool DeleteKey(std::string_view key) = 0;
+
+  // Reads that failed since the store opened (logged each). A failed read looks like
+  // an absent key, so whoever must tell the two apart compares this before and after.
+  virtual int FailedReads() const { return 0; }
 
   // The file path, or "memory".
   virtual std::string Describe() const = 0;

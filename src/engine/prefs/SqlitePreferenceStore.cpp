@@ -189,14 +189,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
   if (!schema) return fail();
   if (*schema == Schema::Foreign) return fail();
 
-  if (!Execute(raw, "PRAGMA synchronous=FULL", &reason)) return fail();
-  if (*schema == Schema::Empty && !Execute(raw, kSchema, &reason)) return fail();
-  // Switched only once the file has a page: on an empty file the switch waits for
-  // the first write, and a failure there quietly leaves the old journal mode.
   const auto mode = QueryText(raw, "PRAGMA journal_mode=WAL", &reason);
   if (!mode) return fail();
-  // A header write that failed can leave this connection in the log's mode and the
-  // file not, and a later start would never read the log: ask the file itself.
+  if (!Execute(raw, "PRAGMA synchronous=FULL", &reason)) return fail();
+  if (*schema == Schema::Empty && !Execute(raw, kSchema, &reason)) return fail();
+  // On an empty file the switch waits for that first write, and a failure there can
+  // leave this connection in the log's mode and the file not, so that a later
+  // start would never read the log: ask the file itself.
   if (const auto fileMode = JournalModeOfFile(path, &reason); fileMode != mode) {
     if (fileMode) reason = "its journal mode could not be written (" + *fileMode + " in the file)";
     return fail();
@@ -246,6 +245,7 @@ std::optional<SqlitePreferenceStore::Stored> SqlitePreferenceStore::Read(std::st
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
   if (rc == SQLITE_DONE) return std::nullopt;
   if (rc != SQLITE_ROW) {
+    ++m_failedReads;
     Log::Error("preferences: cannot read '", key, "' from ", m_path, ": ",
                sqlite3_errmsg(m_db.get()));
     return std::nullopt;

@@ -33,6 +33,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   using PreferenceStore::Write;
   bool Write(std::span<const PreferenceWrite> writes) override;
   bool DeleteKey(std::string_view key) override;
+  int FailedReads() const override { return m_failedReads; }
   std::string Describe() const override;
 
  private:
@@ -59,6 +60,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   Statement m_select;
   Statement m_upsert;
   Statement m_delete;
+  int m_failedReads = 0;
 };
 
 }  // namespace Tavrin::Engine
