@@ -1,8 +1,9 @@
 # The two set-up commands: each installs what is missing, builds and runs.
-.PHONY: play test bench drill
+.PHONY: play test bench drill fuzz
 
 JOBS ?= $(shell nproc)
 KILLS ?= 5000
+FUZZ_SECONDS ?= 3600
 
 play:
 	./scripts/bootstrap
@@ -28,3 +29,8 @@ drill:
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target plumeward save_drill
 	./build/release/save_drill --game build/release/plumeward --kills $(KILLS)
+
+# The long fuzz run (ctest runs a short one): each target for FUZZ_SECONDS, side by side; needs clang.
+fuzz:
+	./scripts/bootstrap
+	./scripts/fuzz --seconds $(FUZZ_SECONDS) --jobs $(JOBS)

@@ -6,6 +6,7 @@
 // key a record requires (RequiredFields.h) cannot be left out.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "data/assets/AssetCheck.h"
 #include "data/assets/RequiredFields.h"
@@ -23,14 +24,13 @@ bool ReadAssetText(const std::filesystem::path& file, std::string& text, std::st
 template <class T>
 concept SelfChecking = requires(const T& t, const AssetCheck& c) { t.Validate(c); };
 
-// Reads `file` over `asset`; the asset is unchanged when false is returned.
-// `known` goes on to the asset's Validate: the names of other files' entries that
-// this one may refer to (e.g. the pool keys), so references are checked at load.
+// Reads `text`, the content of the file `name`, over `asset`; the asset is
+// unchanged when false is returned. `known` goes on to the asset's Validate: the
+// names of other files' entries that this one may refer to (e.g. the pool keys),
+// so references are checked at load.
 template <class T, class... Known>
-bool LoadAssetFile(const std::filesystem::path& file, T& asset, std::string& error, const Known&... known) {
-  std::string text;
-  if (!ReadAssetText(file, text, error)) return false;
-  const std::string name = file.filename().string();
+bool LoadAssetText(const std::string& name, std::string_view text, T& asset, std::string& error,
+                   const Known&... known) {
   T loaded = asset;
   std::string jsonError;
   const auto parsed = Engine::Json::Parse(text, &jsonError);
@@ -58,6 +58,14 @@ bool LoadAssetFile(const std::filesystem::path& file, T& asset, std::string& err
   }
   asset = std::move(loaded);
   return true;
+}
+
+// LoadAssetText on the content of `file`, named by its file name.
+template <class T, class... Known>
+bool LoadAssetFile(const std::filesystem::path& file, T& asset, std::string& error, const Known&... known) {
+  std::string text;
+  if (!ReadAssetText(file, text, error)) return false;
+  return LoadAssetText(file.filename().string(), text, asset, error, known...);
 }
 
 }  // namespace Tavrin::Plumeward
