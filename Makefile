@@ -2,7 +2,7 @@
 .PHONY: play test bench drill fuzz
 
 JOBS ?= $(shell nproc)
-KILLS ?= 5000
+KILLS ?= 20000
 FUZZ_SECONDS ?= 3600
 
 play:
