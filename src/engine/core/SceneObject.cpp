@@ -25,7 +25,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::SetLayer(int layer) {
   if (layer == m_layer) return;
   m_layer = layer;
-  m_transform.NotifyChanged();
+  m_transform.NotifyChanged(TransformChange::kLayer);
 }
 
 bool SceneObject::IsBeingDestroyed() const {

@@ -41,9 +41,14 @@ void Transform::AddWatchedBelow(int delta) {
   for (Transform* t = this; t; t = t->m_parent) t->m_watchedBelow += delta;
 }
 
-void Transform::NotifyWatches() {
-  for (TransformWatch* w = m_watches; w; w = w->m_next) w->OnTransformChanged();
-  for (Transform* child : m_children) child->NotifyChanged();
+void Transform::NotifyWatches(uint8_t changes) {
+  for (TransformWatch* w = m_watches; w; w = w->m_next) w->OnTransformChanged(changes);
+  if (m_children.empty()) return;
+  // A layer is the object's own; a scale above moves what is below as well.
+  uint8_t below = changes & TransformChange::kScale ? TransformChange::kPlacement | TransformChange::kScale
+                                                     : changes & TransformChange::kPlacement;
+  if (below == 0) return;
+  for (Transform* child : m_children) child->NotifyChanged(below);
 }
 
 void Transform::SetInterpolate(bool on) {
@@ -124,10 +129,6 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
           div(inParent.z - m_localPosition.z, m_localScale.z)};
 }
 
-float Transform::rotationZ() const {
-  return m_localEuler.z + (m_parent ? m_parent->rotationZ() : 0.0f);
-}
-
 void Transform::SetRotationZ(float worldDegrees) {
   Vec3 e = m_localEuler;
   e.z = worldDegrees - (m_parent ? m_parent->rotationZ() : 0.0f);
@@ -181,7 +182,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   // Kept or not, the world placement is worked out anew: one notice, and no
   // blend across the change of parent.
-  NotifyChanged();
+  NotifyChanged(TransformChange::kPlacement | TransformChange::kScale);
   ResetInterpolation();
   m_owner.OnParentChanged(wasActive);
 }

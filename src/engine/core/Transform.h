@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object: local position, rotation (degrees, about z for 2D)
 // and scale, relative to its parent. World values are derived on demand.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -10,16 +11,24 @@ namespace Tavrin::Engine {
 class SceneObject;
 class Transform;
 
+// What a notice to a watch is about; one notice may carry several.
+struct TransformChange {
+  static constexpr uint8_t kPlacement = 1;  // world position or rotation
+  static constexpr uint8_t kScale = 2;      // world scale
+  static constexpr uint8_t kLayer = 4;      // the object's layer
+};
+
 // Follows a transform's world placement: physics keeps one per collider and
 // body in its world, so it hears of moves instead of polling every placement.
 // OnTransformChanged is called inside the setter, once per call that changes
 // the position, rotation or scale of the watched transform or of one above it
-// (re-parenting included), and when the object's layer changes. It must only
-// take note: no game code, no change of the tree. A watch is removed before its
-// transform goes (the transform does not outlive it, nor it the transform).
+// (re-parenting included), or the object's own layer, with what changed. It
+// must only take note: no game code, no change of the tree. A watch is removed
+// before its transform goes (the transform does not outlive it, nor it the
+// transform).
 class TransformWatch {
  public:
-  virtual void OnTransformChanged() = 0;
+  virtual void OnTransformChanged(uint8_t changes) = 0;
   bool watching() const { return m_watched != nullptr; }
 
  protected:
@@ -43,15 +52,16 @@ class Transform {
   SceneObject& gameObject() const { return m_owner; }
 
   Vec3 localPosition() const { return m_localPosition; }
-  void SetLocalPosition(Vec3 p) { Set(m_localPosition, p); }
+  void SetLocalPosition(Vec3 p) { Set(m_localPosition, p, TransformChange::kPlacement); }
   Vec3 localEulerAngles() const { return m_localEuler; }
-  void SetLocalEulerAngles(Vec3 e) { Set(m_localEuler, e); }
+  void SetLocalEulerAngles(Vec3 e) { Set(m_localEuler, e, TransformChange::kPlacement); }
   Vec3 localScale() const { return m_localScale; }
-  void SetLocalScale(Vec3 s) { Set(m_localScale, s); }
+  void SetLocalScale(Vec3 s) { Set(m_localScale, s, TransformChange::kScale); }
 
   Vec3 position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
   void SetPosition(Vec3 world) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world); }
-  float rotationZ() const;  // world rotation about z, degrees
+  // World rotation about z, degrees.
+  float rotationZ() const { return m_localEuler.z + (m_parent ? m_parent->rotationZ() : 0.0f); }
   void SetRotationZ(float worldDegrees);
   Vec3 lossyScale() const;
 
@@ -97,27 +107,27 @@ class Transform {
   // Watches are kept in no order; a watch watches one transform at a time.
   void AddWatch(TransformWatch& watch);
   void RemoveWatch(TransformWatch& watch);
-  // Tells the watches of this transform and of those below it that their
-  // placement (or layer) changed.
-  void NotifyChanged() {
+  // Tells the watches of this transform, and for a placement or scale those
+  // below it too, what changed.
+  void NotifyChanged(uint8_t changes) {
     // Most of the tree is watched by nothing: skip it whole.
-    if (m_watchedBelow != 0) NotifyWatches();
+    if (m_watchedBelow != 0) NotifyWatches(changes);
   }
 
  private:
   friend class World;
   void DetachFromParent();
   void AddWatchedBelow(int delta);
-  void NotifyWatches();
+  void NotifyWatches(uint8_t changes);
   // Setters are inline: game code moves thousands of transforms a step.
-  void Set(Vec3& field, Vec3 value) {
+  void Set(Vec3& field, Vec3 value, uint8_t change) {
     if (value == field) {
       field = value;  // the same place; only the sign of a zero may differ
       return;
     }
     BeforeChange();
     field = value;
-    NotifyChanged();
+    NotifyChanged(change);
   }
   // Keeps the placement at the start of a fixed step, before its first change.
   void BeforeChange() {

@@ -22,7 +22,7 @@ class Rigidbody2D;
 // Queues its collider for the next sync when the transform it follows changes.
 struct ColliderWatch final : TransformWatch {
   explicit ColliderWatch(Collider2D& c) : collider(c) {}
-  void OnTransformChanged() override;
+  void OnTransformChanged(uint8_t changes) override;
   Collider2D& collider;
 };
 
@@ -52,7 +52,7 @@ struct ColliderState {
   Vec2 syncedPosition;           // the transform's placement when last read
   float syncedRotation = 0;
   ColliderWatch watch;           // on its transform while in the world
-  bool syncQueued = false;       // its transform changed since the last sync
+  uint8_t syncChanges = 0;       // TransformChange bits since the last sync; queued while not 0
   uint64_t movedInStep = 0;      // placement or rules changed before trigger update of this step
 
   explicit ColliderState(Collider2D& c) : watch(c) { xf.SetIdentity(); }

@@ -75,7 +75,7 @@ Physics2D::~Physics2D() {
   for (Collider2D* c : m_colliders) {
     ColliderState& s = StateOf(*c);
     c->transform().RemoveWatch(s.watch);
-    s.syncQueued = false;
+    s.syncChanges = 0;
     s.proxyId = s.index = -1;
     s.fixture = nullptr;
     s.staticBody = nullptr;
@@ -211,9 +211,9 @@ void Physics2D::RemoveCollider(Collider2D& c) {
   m_tree->Remove(s.proxyId);
   s.proxyId = -1;
   c.transform().RemoveWatch(s.watch);
-  if (s.syncQueued) {
+  if (s.syncChanges != 0) {
     std::erase(m_syncColliders, &c);
-    s.syncQueued = false;
+    s.syncChanges = 0;
   }
   SwapRemove(m_colliders, s.index, [](Collider2D& moved, int i) { StateOf(moved).index = i; });
   s.index = -1;
@@ -386,19 +386,19 @@ void Physics2D::Detach(Collider2D& c) {
 
 // --- the step ---
 
-void ColliderWatch::OnTransformChanged() {
-  if (Physics2D* p = Physics2D::Current()) p->QueueSync(collider);
+void ColliderWatch::OnTransformChanged(uint8_t changes) {
+  if (Physics2D* p = Physics2D::Current()) p->QueueSync(collider, changes);
 }
 
-void Rigidbody2D::Watch::OnTransformChanged() {
-  if (Physics2D* p = Physics2D::Current()) p->QueueSync(body);
+// A body goes by its position and rotation alone.
+void Rigidbody2D::Watch::OnTransformChanged(uint8_t changes) {
+  if (Physics2D* p = Physics2D::Current(); p && (changes & TransformChange::kPlacement)) p->QueueSync(body);
 }
 
-void Physics2D::QueueSync(Collider2D& c) {
+void Physics2D::QueueSync(Collider2D& c, uint8_t changes) {
   ColliderState& s = StateOf(c);
-  if (s.syncQueued) return;
-  s.syncQueued = true;
-  m_syncColliders.push_back(&c);
+  if (s.syncChanges == 0) m_syncColliders.push_back(&c);
+  s.syncChanges |= changes;
 }
 
 void Physics2D::QueueSync(Rigidbody2D& rb) {
@@ -418,8 +418,10 @@ void Physics2D::SyncFromTransforms() {
   m_syncingBodies.clear();
   m_syncingColliders.swap(m_syncColliders);
   for (Collider2D* c : m_syncingColliders) {
-    StateOf(*c).syncQueued = false;
-    SyncCollider(*c);
+    ColliderState& s = StateOf(*c);
+    uint8_t changes = s.syncChanges;
+    s.syncChanges = 0;
+    SyncCollider(*c, changes);
   }
   m_syncingColliders.clear();
 }
@@ -435,14 +437,15 @@ void Physics2D::SyncBody(Rigidbody2D& rb) {
   for (Collider2D* c : rb.m_colliders) Place(*c, rb.m_body->GetTransform());
 }
 
-void Physics2D::SyncCollider(Collider2D& c) {
+void Physics2D::SyncCollider(Collider2D& c, uint8_t changes) {
   ColliderState& s = StateOf(c);
-  CheckLayer(c);
-  if (Vec3 scale = AbsoluteScale(c.transform()); !(scale == s.scale)) {
-    s.scale = scale;
-    RebuildCollider(c);
-  }
-  if (!s.body) PlaceFromTransform(c);
+  if (changes & TransformChange::kLayer) CheckLayer(c);
+  if (changes & TransformChange::kScale)
+    if (Vec3 scale = AbsoluteScale(c.transform()); !(scale == s.scale)) {
+      s.scale = scale;
+      RebuildCollider(c);
+    }
+  if (!s.body && (changes & TransformChange::kPlacement)) PlaceFromTransform(c);
 }
 
 void Physics2D::ReadBackBodies() {

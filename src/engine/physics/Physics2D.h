@@ -132,11 +132,11 @@ class Physics2D final : public SingleService<Physics2D> {
   void PlaceFromTransform(Collider2D& collider);
   void Place(Collider2D& collider, const b2Transform& xf);
   void CheckLayer(Collider2D& collider);
-  void QueueSync(Collider2D& collider);
+  void QueueSync(Collider2D& collider, uint8_t changes);
   void QueueSync(Rigidbody2D& body);
   void SyncFromTransforms();
   void SyncBody(Rigidbody2D& body);
-  void SyncCollider(Collider2D& collider);
+  void SyncCollider(Collider2D& collider, uint8_t changes);
   void ReadBackBodies();
   void RulesChanged();
   void MarkMoved(ColliderState& state) const;

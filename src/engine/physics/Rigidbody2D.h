@@ -54,7 +54,7 @@ class Rigidbody2D final : public Component {
   // Queues the body for the next sync when its transform changes.
   struct Watch final : TransformWatch {
     explicit Watch(Rigidbody2D& b) : body(b) {}
-    void OnTransformChanged() override;
+    void OnTransformChanged(uint8_t changes) override;
     Rigidbody2D& body;
   };
 
