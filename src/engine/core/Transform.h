@@ -29,7 +29,6 @@ struct TransformChange {
 class TransformWatch {
  public:
   virtual void OnTransformChanged(uint8_t changes) = 0;
-  bool watching() const { return m_watched != nullptr; }
 
  protected:
   TransformWatch() = default;
