@@ -124,7 +124,6 @@ void World::Leave(Component& c) {
 
 void World::Settle(FramePhase phase) {
   PhaseList& list = m_phases[static_cast<size_t>(phase)];
-  if (list.joining.empty() && list.holes * 4 <= list.listed.size()) return;
   // Newcomers merge in by creation order; holes close on the way.
   auto createdBefore = [](const Component* a, const Component* b) { return a->m_listIndex < b->m_listIndex; };
   std::erase(list.joining, nullptr);
@@ -142,10 +141,11 @@ void World::Settle(FramePhase phase) {
 
 template <void (Component::*Callback)()>
 void World::RunPhase(FramePhase phase) {
-  Settle(phase);
+  const PhaseList& list = m_phases[static_cast<size_t>(phase)];
+  if (!list.joining.empty() || list.holes * 4 > list.listed.size()) Settle(phase);
   ++m_iterating;
   // Only holes appear in the list while it runs; newcomers wait in `joining`.
-  const std::vector<Component*>& listed = m_phases[static_cast<size_t>(phase)].listed;
+  const std::vector<Component*>& listed = list.listed;
   const size_t n = listed.size();
   for (size_t i = 0; i < n; ++i)
     if (Component* c = listed[i]) (c->*Callback)();

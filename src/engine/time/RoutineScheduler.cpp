@@ -39,11 +39,15 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   const uint32_t slot = m_slots.Take();
   if (++m_nextSerial == 0) m_nextSerial = 1;
   const uint64_t id = static_cast<uint64_t>(m_nextSerial) << 32 | slot;
-  m_slots[slot] = {frame, owner.Id(), id, false, {}};
-  m_byOwner.Add(owner.Id(), slot, [this](uint32_t s) -> auto& { return m_slots[s].links; });
+  Entry& e = m_slots[slot];
+  e.frame = frame;
+  e.owner = owner.Id();
+  e.id = id;
+  e.stopped = false;
+  m_byOwner.Add(e.owner, slot, [this](uint32_t s) -> auto& { return m_slots[s].links; });
   m_order.push_back(slot);
   Resume(slot);
-  return IsRunning({id}) ? RoutineHandle{id} : RoutineHandle{};
+  return m_slots[slot].stopped ? RoutineHandle{} : RoutineHandle{id};
 }
 
 const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
@@ -101,6 +105,7 @@ void RoutineScheduler::End(uint32_t slot) {
   Entry& e = m_slots[slot];
   if (e.stopped) return;
   e.stopped = true;
+  ++m_ended;
   m_byOwner.Remove(e.owner, slot, [this](uint32_t s) -> auto& { return m_slots[s].links; });
   // A frame on the call stack is destroyed by the next sweep.
   if (m_running == 0) {
@@ -139,15 +144,21 @@ void RoutineScheduler::RunFixedStep() {
 }
 
 void RoutineScheduler::Sweep() {
-  if (m_running > 0) return;
-  std::erase_if(m_order, [this](uint32_t slot) {
+  if (m_running > 0 || m_ended == 0) return;
+  size_t kept = 0;
+  for (uint32_t slot : m_order) {
     Entry& e = m_slots[slot];
-    if (!e.stopped) return false;
+    if (!e.stopped) {
+      m_order[kept++] = slot;
+      continue;
+    }
     if (e.frame) e.frame.destroy();
-    e = Entry{};
+    e.frame = {};
+    e.id = 0;  // stale handles find nothing
     m_slots.Give(slot);
-    return true;
-  });
+  }
+  m_order.resize(kept);
+  m_ended = 0;
 }
 
 }  // namespace Tavrin::Engine

@@ -51,6 +51,7 @@ class RoutineScheduler {
   // Slots in start order; ended ones stay until the sweep after each pass.
   std::vector<uint32_t> m_order;
   PerObjectLists m_byOwner;
+  size_t m_ended = 0;  // ended slots waiting for the sweep
   uint32_t m_nextSerial = 1;
   int m_running = 0;  // >0 while a routine body runs: frames are destroyed later
 };
