@@ -61,8 +61,9 @@ StoreState ReadAfterKill(const fs::path& folder, const fs::path& scratch, Plumew
   });
   fs::remove_all(scratch);
   fs::create_directories(scratch);
-  // The log beside the file holds the last commits; the index beside it is rebuilt.
-  for (const char* suffix : {"", "-wal"}) {
+  // The write-ahead log holds the last commits and a hot rollback journal the
+  // undo of a torn one: both belong to the state. The log's index is rebuilt.
+  for (const char* suffix : {"", "-wal", "-journal"}) {
     const fs::path file = folder / (std::string(kStoreFile) + suffix);
     if (fs::exists(file)) fs::copy_file(file, scratch / file.filename());
   }
