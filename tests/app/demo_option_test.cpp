@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/render/Image.h"
+#include "support/TempDir.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -28,12 +29,6 @@ TEST(DemoOption, IsParsedAndListedInTheHelp) {
 
 class DemoRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   Engine::Image Shot(int frames) {
     fs::path png = dir / ("frame " + std::to_string(frames) + ".png");
     std::string command = std::string("\"") + PLUMEWARD_BINARY + "\" --demo --headless --frames " +
@@ -54,8 +49,8 @@ class DemoRun : public ::testing::Test {
     return p.r + p.g + p.b;
   }
 
-  fs::path dir = fs::path(::testing::TempDir()) /
-                 (std::string("plumeward_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  Testing::TempDir temp;
+  fs::path dir = temp.Path();
 };
 
 TEST_F(DemoRun, TheFirstDialogOpensOverADimmedScreen) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/Image.h"
+#include "support/TempDir.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -47,12 +48,6 @@ Found FindColour(const Image& frame, Rgba8 colour, int top, int bottom) {
 
 class ScreenshotOption : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   int Run(const fs::path& png, const char* options = "--headless", const char* environment = "") {
     std::string command = std::string(environment) + " \"" + PLUMEWARD_BINARY + "\" " + options +
                           " --frames 3 --data-dir \"" + (dir / "data").string() + "\" --screenshot \"" +
@@ -61,8 +56,8 @@ class ScreenshotOption : public ::testing::Test {
   }
 
   // One folder per test: ctest runs them side by side.
-  fs::path dir = fs::path(::testing::TempDir()) /
-                 (std::string("plumeward_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  Testing::TempDir temp;
+  fs::path dir = temp.Path();
 };
 
 struct Loop {

@@ -14,6 +14,7 @@
 #include "engine/json/Json.h"
 #include "flow/GameConfigSO.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -26,12 +27,10 @@ using ::testing::Not;
 class StartupData : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::remove_all(dir);
     fs::create_directories(dir / "store");
     fs::create_directories(dir / "assets");
     fs::copy(AssetDataDirectory(), dir / "assets" / "data", fs::copy_options::recursive);
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // The exit code; the error output goes to `errors`.
   int Run() {
@@ -53,8 +52,8 @@ class StartupData : public ::testing::Test {
     return store ? store->GetString("GameData").value_or("") : "";
   }
 
-  fs::path dir = fs::path(::testing::TempDir()) /
-                 (std::string("plumeward_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  Testing::TempDir temp;
+  fs::path dir = temp.Path();
   std::string errors;
 };
 

@@ -30,6 +30,7 @@
 #include "foundation/InterfaceSlot.h"
 #include "support/EngineFixture.h"
 #include "support/FaultyStore.h"
+#include "support/TempDir.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -684,26 +685,11 @@ TEST_F(CatalogueTest, APlayersRecordWithoutTheFlagGetsNoGrantEvenAtZeroCoins) {
 
 // ---- start-up on a real store ----
 
-class TempDir {
- public:
-  TempDir()
-      : m_path(fs::path(::testing::TempDir()) / (std::string("plumeward_catalogue_") +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(m_path);
-    fs::create_directories(m_path);
-  }
-  ~TempDir() { fs::remove_all(m_path); }
-  const fs::path& path() const { return m_path; }
-
- private:
-  fs::path m_path;
-};
-
 TEST_F(CatalogueTest, ALaterRunKeepsTheRecordAndAddsTheNewCatalogueItems) {
-  TempDir dir;
+  Testing::TempDir dir;
   const auto open = [&] {
     std::string error;
-    auto store = Engine::SqlitePreferenceStore::Open((dir.path() / "plumeward.db").string(), &error);
+    auto store = Engine::SqlitePreferenceStore::Open((dir.Path() / "plumeward.db").string(), &error);
     ASSERT_NE(store, nullptr) << error;
     PlayerPrefs::SetStore(std::move(store));
   };
@@ -750,8 +736,8 @@ using Engine::Json::Value;
 // A copy of the real data folder, damaged by the test.
 class DataFolder {
  public:
-  DataFolder() { fs::copy(AssetDataDirectory(), m_dir.path(), fs::copy_options::recursive); }
-  const fs::path& path() const { return m_dir.path(); }
+  DataFolder() { fs::copy(AssetDataDirectory(), m_dir.Path(), fs::copy_options::recursive); }
+  const fs::path& path() const { return m_dir.Path(); }
 
   void Set(const std::string& file, const std::string& pointer, const Value& value) {
     std::string text, error;
@@ -763,7 +749,7 @@ class DataFolder {
   }
 
  private:
-  TempDir m_dir;
+  Testing::TempDir m_dir;
 };
 
 // Damages the copy and returns the message the load must stop with. The
