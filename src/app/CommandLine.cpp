@@ -70,6 +70,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       }
       return v;
     };
+    // A number of at least `least`; `expected` names it in the error.
+    auto numberValue = [&](const char* what, const char* expected, auto& out, auto least) {
+      const std::string* v = value(what);
+      if (!v) return false;
+      if (!ParseNumber(*v, out) || out < least) {
+        error = "plumeward: " + a + " needs " + expected + ", not " + Quoted(*v);
+        return false;
+      }
+      return true;
+    };
     if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--verbose") {
@@ -79,28 +89,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--frames") {
-      const std::string* v = value("a number of frames");
-      if (!v) return std::nullopt;
-      if (!ParseNumber(*v, cl.frames) || cl.frames < 0) {
-        error = "plumeward: --frames needs a number of frames, not " + Quoted(*v);
-        return std::nullopt;
-      }
+      if (!numberValue("a number of frames", "a number of frames", cl.frames, 0)) return std::nullopt;
     } else if (a == "--seed") {
-      const std::string* v = value("a whole number");
-      if (!v) return std::nullopt;
-      unsigned long long s = 0;
-      if (!ParseNumber(*v, s)) {
-        error = "plumeward: --seed needs a whole number, not " + Quoted(*v);
-        return std::nullopt;
-      }
-      cl.seed = s;
+      unsigned long long seed = 0;
+      if (!numberValue("a whole number", "a whole number", seed, 0ULL)) return std::nullopt;
+      cl.seed = seed;
     } else if (a == "--drill") {
-      const std::string* v = value("a number of frames");
-      if (!v) return std::nullopt;
-      if (!ParseNumber(*v, cl.drillEvery) || cl.drillEvery < 1) {
-        error = "plumeward: --drill needs a number of frames above 0, not " + Quoted(*v);
-        return std::nullopt;
-      }
+      if (!numberValue("a number of frames", "a number of frames above 0", cl.drillEvery, 1)) return std::nullopt;
     } else if (a == "--data-dir") {
       const std::string* v = nonEmptyValue("a folder");
       if (!v) return std::nullopt;
