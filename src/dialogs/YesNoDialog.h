@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "dialogs/Dialog.h"
-#include "flow/GameStateHolder.h"
+#include "flow/GameController.h"
 
 namespace Tavrin {
 
@@ -23,7 +23,7 @@ class YesNoDialog : public Panekit::Dialog {
   void OnNoClick();
 
  private:
-  Plumeward::GameStateHolder::PauseClaim m_pause;
+  Plumeward::GameController::PauseClaim m_pause;
 };
 
 }  // namespace Tavrin

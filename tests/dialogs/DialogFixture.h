@@ -17,7 +17,7 @@
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/GameStateHolder.h"
+#include "flow/GameController.h"
 #include "support/EngineFixture.h"
 
 namespace Tavrin::Testing {
@@ -66,7 +66,7 @@ class DialogTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Plumeward::GameStateHolder::Reset();
+    Plumeward::GameController::Reset();
     DialogCalls().clear();
     input = std::make_unique<Engine::InputService>(*app, script);
     Panekit::DialogTemplates::Register("Probe", [](Engine::SceneObject& root) { BuildProbe(root, false); });
@@ -82,7 +82,7 @@ class DialogTest : public EngineTest {
   void TearDown() override {
     input.reset();
     EngineTest::TearDown();
-    Plumeward::GameStateHolder::Reset();
+    Plumeward::GameController::Reset();
   }
 
   Panekit::Dialog* Open(Panekit::DialogType type, Panekit::ShowType option) {

@@ -12,14 +12,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "flow/GameStateHolder.h"
+#include "flow/GameController.h"
 
 namespace Tavrin::Panekit {
 namespace {
 
 using Engine::Ref;
 using Plumeward::GameState;
-using Plumeward::GameStateHolder;
+using Plumeward::GameController;
 
 class DialogKindsTest : public Testing::DialogTest {
  protected:
@@ -39,12 +39,12 @@ class DialogKindsTest : public Testing::DialogTest {
 };
 
 TEST_F(DialogKindsTest, AQuestionPausesTheGameWhileShownAndRevertsWhenClosed) {
-  GameStateHolder::ChangeState(GameState::Playing);
+  GameController::ChangeState(GameState::Playing);
   YesNoDialog* question = NewQuestion();
   db->Show(question, ShowType::STACK);
-  EXPECT_EQ(GameStateHolder::state(), GameState::Pausing);
+  EXPECT_EQ(GameController::state(), GameState::Pausing);
   question->Close();
-  EXPECT_EQ(GameStateHolder::state(), GameState::Playing);
+  EXPECT_EQ(GameController::state(), GameState::Playing);
 }
 
 // How a question comes to be shown a second time, or to meet another one.
@@ -62,9 +62,9 @@ std::string MeetingName(const ::testing::TestParamInfo<Meeting>& info) {
 class QuestionPauseTest : public DialogKindsTest, public ::testing::WithParamInterface<Meeting> {};
 
 TEST_P(QuestionPauseTest, PlayComesBackOnceEveryQuestionHasClosed) {
-  GameStateHolder::ChangeState(GameState::Playing);
+  GameController::ChangeState(GameState::Playing);
   const Meeting meeting = GetParam();
-  if (meeting == Meeting::QuestionOverAPausedGame) GameStateHolder::ChangeState(GameState::Pausing);
+  if (meeting == Meeting::QuestionOverAPausedGame) GameController::ChangeState(GameState::Pausing);
   YesNoDialog* question = NewQuestion();
   db->Show(question, ShowType::STACK);
   Dialog* above = nullptr;
@@ -73,14 +73,14 @@ TEST_P(QuestionPauseTest, PlayComesBackOnceEveryQuestionHasClosed) {
   else
     above = db->GetDialog(DialogType::Message);
   db->Show(above, ShowType::STACK);
-  EXPECT_EQ(GameStateHolder::state(), GameState::Pausing);
+  EXPECT_EQ(GameController::state(), GameState::Pausing);
   above->Close();
   ASSERT_EQ(Current(), question) << "the question is shown again";
-  EXPECT_EQ(GameStateHolder::state(), GameState::Pausing);
+  EXPECT_EQ(GameController::state(), GameState::Pausing);
   question->Close();
   question->Close();  // a second close gives back nothing more
   const GameState expected = meeting == Meeting::QuestionOverAPausedGame ? GameState::Pausing : GameState::Playing;
-  EXPECT_EQ(GameStateHolder::state(), expected);
+  EXPECT_EQ(GameController::state(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Meetings, QuestionPauseTest,
@@ -89,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Meetings, QuestionPauseTest,
                          MeetingName);
 
 TEST_F(DialogKindsTest, AQuestionGivesBackOnlyThePauseItTook) {
-  GameStateHolder::ChangeState(GameState::Playing);
+  GameController::ChangeState(GameState::Playing);
   YesNoDialog* question = NewQuestion();
   db->Show(question, ShowType::STACK);
-  GameStateHolder::SetState(GameState::Gameover);  // the shield fell meanwhile
+  GameController::SetState(GameState::Gameover);  // the shield fell meanwhile
   question->Close();
-  EXPECT_EQ(GameStateHolder::state(), GameState::Gameover);
+  EXPECT_EQ(GameController::state(), GameState::Gameover);
 }
 
 TEST_F(DialogKindsTest, YesAndNoCallTheirCallbackThenClose) {
@@ -135,7 +135,7 @@ TEST_F(DialogKindsTest, QuitGameYesQuitsTheApplication) {
 }
 
 TEST_F(DialogKindsTest, QuitGameNoClosesItOnceAndTheStateComesBack) {
-  GameStateHolder::ChangeState(GameState::Playing);
+  GameController::ChangeState(GameState::Playing);
   db->Show(DialogType::QuitGame);
   auto* quit = dynamic_cast<QuitGameDialog*>(Current());
   ASSERT_NE(quit, nullptr);
@@ -147,7 +147,7 @@ TEST_F(DialogKindsTest, QuitGameNoClosesItOnceAndTheStateComesBack) {
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(db->IsShowing());
   EXPECT_FALSE(app->quitRequested());
-  EXPECT_EQ(GameStateHolder::state(), GameState::Playing);
+  EXPECT_EQ(GameController::state(), GameState::Playing);
 }
 
 TEST_F(DialogKindsTest, TappingTheStayButtonOfTheQuitDialogClosesIt) {

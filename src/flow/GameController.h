@@ -1,20 +1,23 @@
 #pragma once
-// The level's game state, one value for the whole game. The game controller
-// owns it and answers IsPlaying and its siblings from it; dialogs that stop
-// play take a pause when shown and give it back when closed (PauseClaim).
-// Only the last value before a change is remembered: two reverts in a row
-// both land on it.
+// Runs one level of the gameplay scene. It holds the level's game state, one
+// value for the whole game that every gameplay component consults (IsPlaying
+// and its siblings); dialogs that stop play take a pause when shown and give
+// it back when closed (PauseClaim). Only the last value before a change is
+// remembered: two reverts in a row both land on it.
 #include <cstdint>
 
 #include "flow/GameState.h"
+#include "foundation/Singleton.h"
 
 namespace Tavrin::Plumeward {
 
-class GameStateHolder {
+class GameController : public Singleton<GameController> {
  public:
-  GameStateHolder() = delete;
-
   static GameState state() { return s_state; }
+  static bool IsPlaying() { return s_state == GameState::Playing; }
+  static bool IsPausing() { return s_state == GameState::Pausing; }
+  static bool IsGameover() { return s_state == GameState::Gameover; }
+  static bool IsCompleted() { return s_state == GameState::Completed; }
   // The value `state` had before the last ChangeState.
   static GameState previousState() { return s_previous; }
 
