@@ -1,0 +1,21 @@
+#include "content/GameLayers.h"
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+
+namespace Tavrin::Plumeward {
+
+void NameGameLayers() {
+  using Engine::LayerMask;
+  LayerMask::SetLayerName(GameLayer::Enemy, "Enemy");
+  LayerMask::SetLayerName(GameLayer::DeadEnemy, "DeadEnemy");
+  LayerMask::SetLayerName(GameLayer::Shield, "Shield");
+  LayerMask::SetLayerName(GameLayer::Board, "Board");
+  LayerMask::SetLayerName(GameLayer::Bullet, "Bullet");
+  LayerMask::SetLayerName(GameLayer::Wall, "Wall");
+  LayerMask::SetLayerName(GameLayer::Effect, "Effect");
+  // A crowd walks through itself rather than jamming the lane.
+  Engine::Physics2D::IgnoreLayerCollision(GameLayer::Enemy, GameLayer::Enemy);
+}
+
+}  // namespace Tavrin::Plumeward
