@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -8,6 +10,8 @@ namespace {
 template <class N>
 bool ParseNumber(const std::string& text, N& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if constexpr (std::is_floating_point_v<N>)
+    if (!std::isfinite(out)) return false;
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
@@ -46,6 +50,7 @@ const char* CommandLineUsage() {
          "  --verbose          print information lines of the log\n"
          "  --demo             the dialog and widget demo screen instead of the game\n"
          "  --drill N          every N frames count an enemy kill and save the record (crash drill)\n"
+         "  --seconds S        stop after S seconds of game time (with --frames, whichever comes first)\n"
          "  --help             this text\n";
 }
 
@@ -96,6 +101,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.seed = seed;
     } else if (a == "--drill") {
       if (!numberValue("a number of frames", "a number of frames above 0", cl.drillEvery, 1)) return std::nullopt;
+    } else if (a == "--seconds") {
+      if (!numberValue("a number of seconds", "a number of seconds above 0", cl.seconds, std::nextafter(0.0, 1.0))) return std::nullopt;
     } else if (a == "--data-dir") {
       const std::string* v = nonEmptyValue("a folder");
       if (!v) return std::nullopt;

@@ -16,12 +16,13 @@ struct CommandLine {
   bool verbose = false;
   bool demo = false;  // the dialog and widget demo screen instead of the game
   int drillEvery = 0;  // every N frames count a kill and save the record (crash drill); 0: off
+  double seconds = 0;  // above 0: stop after that much game time (with --frames, whichever comes first)
   bool help = false;
 };
 
 // Parses argv; on a wrong option returns nullopt and sets error to one line
 // (values echoed with their control characters escaped). An empty --data-dir or
-// --screenshot is wrong.
+// --screenshot is wrong, and so is a --seconds of 0 or less.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 const char* CommandLineUsage();
 

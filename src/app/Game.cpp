@@ -43,6 +43,8 @@ using namespace Engine;
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// A headless run told to play for a game time still ends: after 20 minutes of play.
+constexpr long long kLongestHeadlessFrames = 20 * 60 * 60;
 constexpr Color kBackground = Color::Hex(0x1B2838);
 
 int AddConsoleSink(bool verbose) {
@@ -50,6 +52,14 @@ int AddConsoleSink(bool verbose) {
     std::fprintf(stderr, "[%s] %s\n", std::string(LogLevelName(level)).c_str(), line.c_str());
   });
 }
+
+// Without --frames: 600 frames, unless a game time says when to stop.
+long long HeadlessFrames(const CommandLine& options) {
+  if (options.frames >= 0) return options.frames;
+  return options.seconds > 0 ? kLongestHeadlessFrames : 600;
+}
+
+bool TimeIsUp(const CommandLine& options) { return options.seconds > 0 && Time::time() >= options.seconds; }
 
 int RunHeadless(Application& app, const CommandLine& options) {
   NullRenderer headless(kWindowWidth, kWindowHeight);
@@ -61,8 +71,8 @@ int RunHeadless(Application& app, const CommandLine& options) {
   NullAudioBackend muted;
   AudioService audio(app, muted);
   render.noCameraColor = kBackground;
-  long long frames = options.frames < 0 ? 600 : options.frames;
-  for (long long i = 0; i < frames && !app.quitRequested(); ++i) app.Tick(kHeadlessFrame);
+  const long long frames = HeadlessFrames(options);
+  for (long long i = 0; i < frames && !app.quitRequested() && !TimeIsUp(options); ++i) app.Tick(kHeadlessFrame);
   app.NotifyQuit();
   if (options.screenshot.empty()) return 0;
   auto offscreen = SdlRenderer::Offscreen(kWindowWidth, kWindowHeight, TextureStore::Main());
@@ -142,7 +152,7 @@ int RunWindowed(Application& app, const CommandLine& options) {
   pacer.SetVsyncRate(VsyncRate(window, renderer->sdlRenderer()));
   long long frame = 0;
   bool running = true;
-  while (running && !app.quitRequested() && (options.frames < 0 || frame < options.frames)) {
+  while (running && !app.quitRequested() && (options.frames < 0 || frame < options.frames) && !TimeIsUp(options)) {
     SDL_Event e;
     // In the background the loop sleeps until something happens.
     for (int got = pacer.inBackground() ? SDL_WaitEvent(&e) : SDL_PollEvent(&e); got; got = SDL_PollEvent(&e)) {

@@ -46,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"ControlCharactersInSeed", {"--seed", "\t\r\x1b[2J\x7f"}, "'\\t\\r\\x1b[2J\\x7f'"},
                       BadLine{"MissingValue", {"--data-dir"}, "--data-dir needs a folder"},
                       BadLine{"NegativeFrames", {"--frames", "-1"}, "'-1'"},
-                      BadLine{"DrillEveryZero", {"--drill", "0"}, "--drill needs a number of frames above 0"}),
+                      BadLine{"DrillEveryZero", {"--drill", "0"}, "--drill needs a number of frames above 0"},
+                      BadLine{"SecondsZero", {"--seconds", "0"}, "--seconds needs a number of seconds above 0, not '0'"},
+                      BadLine{"SecondsNegative", {"--seconds", "-1.5"}, "'-1.5'"},
+                      BadLine{"SecondsNotANumber", {"--seconds", "soon"}, "'soon'"},
+                      BadLine{"SecondsInfinite", {"--seconds", "inf"}, "'inf'"},
+                      BadLine{"SecondsNotFinite", {"--seconds", "nan"}, "'nan'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, KeepsAFolderAndAFileAsGiven) {
@@ -56,6 +61,19 @@ TEST(CommandLine, KeepsAFolderAndAFileAsGiven) {
   EXPECT_EQ(line->dataDir, " my saves ");
   EXPECT_EQ(line->screenshot, "shot.png");
   EXPECT_EQ(line->drillEvery, 5);
+}
+
+TEST(CommandLine, TakesAGameTime) {
+  struct Case {
+    std::vector<std::string> args;
+    double seconds;
+  };
+  for (const Case& c : {Case{{}, 0}, Case{{"--seconds", "60"}, 60}, Case{{"--seconds", "0.5", "--frames", "10"}, 0.5}}) {
+    std::string error;
+    auto line = ParseCommandLine(c.args, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_DOUBLE_EQ(line->seconds, c.seconds);
+  }
 }
 
 struct Outcome {
