@@ -20,6 +20,7 @@
 #include "flow/LoadingScene.h"
 #include "flow/LoadingUI.h"
 #include "foundation/ActionEventDispatcher.h"
+#include "pooling/PoolersManager.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -93,6 +94,7 @@ void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
   ScreenFaderPrefab().Instantiate();
   SaveNoticePrefab().Instantiate();
   Panekit::CreateDialogRegistry(&catalogue.dialogs);
+  Cistern::PoolersManager::Create(catalogue.pools);
 }
 
 void BuildMenu() {

@@ -1,34 +1,20 @@
 #include "dialogs/DialogTemplates.h"
 
 #include <utility>
-#include <vector>
+
+#include "engine/core/PrefabLibrary.h"
 
 namespace Tavrin::Panekit {
-namespace {
-
-using Entry = std::pair<std::string, std::shared_ptr<const Engine::Prefab::Recipe>>;
-
-std::vector<Entry>& Registered() {
-  static std::vector<Entry> templates;
-  return templates;
-}
-
-}  // namespace
 
 void DialogTemplates::Register(std::string name, Engine::Prefab::Recipe recipe) {
-  auto shared = std::make_shared<const Engine::Prefab::Recipe>(std::move(recipe));
-  for (Entry& e : Registered())
-    if (e.first == name) {
-      e.second = std::move(shared);
-      return;
-    }
-  Registered().emplace_back(std::move(name), std::move(shared));
+  Engine::PrefabLibrary::Register(std::move(name), std::move(recipe));
 }
 
 std::shared_ptr<const Engine::Prefab::Recipe> DialogTemplates::Find(std::string_view name) {
-  for (const Entry& e : Registered())
-    if (e.first == name) return e.second;
-  return nullptr;
+  std::shared_ptr<const Engine::Prefab> prefab = Engine::PrefabLibrary::Find(name);
+  if (!prefab) return nullptr;
+  // Shares the prefab's lifetime: the recipe lives as long as the caller holds it.
+  return {prefab, &prefab->recipe()};
 }
 
 }  // namespace Tavrin::Panekit

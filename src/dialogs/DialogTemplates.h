@@ -1,7 +1,8 @@
 #pragma once
 // The dialog templates by prefab name, as the template table (dialogs.json)
-// names them. Code registers a recipe per name at start-up; a name registered
-// again replaces the earlier recipe. A template's root carries the Dialog
+// names them: they live in the engine's prefab library, beside every other
+// prefab named by data. Code registers a recipe per name at start-up; a name
+// registered again replaces the earlier recipe. A template's root carries the Dialog
 // component (or a subclass) and, when the dialog animates, a DialogAnim; the
 // registry builds copies inactive, so a recipe need not deactivate its root.
 // A recipe may register templates while it runs, its own name included.

@@ -17,6 +17,7 @@ class Prefab {
   Prefab(std::string name, Recipe recipe) : m_name(std::move(name)), m_recipe(std::move(recipe)) {}
 
   const std::string& name() const { return m_name; }
+  const Recipe& recipe() const { return m_recipe; }
   explicit operator bool() const { return static_cast<bool>(m_recipe); }
 
   // Builds a copy under parent (or at the scene root). An active template copy

@@ -20,25 +20,13 @@ SceneManager& SceneManager::Current() {
 }
 
 void SceneManager::Register(std::string name, std::function<void()> builder) {
-  auto shared = std::make_shared<const std::function<void()>>(std::move(builder));
-  for (auto& [n, b] : m_builders)
-    if (n == name) {
-      b = std::move(shared);
-      return;
-    }
-  m_builders.emplace_back(std::move(name), std::move(shared));
+  m_builders.Register(std::move(name), std::move(builder));
 }
 
-bool SceneManager::IsRegistered(std::string_view name) const { return Find(name) != nullptr; }
-
-std::shared_ptr<const std::function<void()>> SceneManager::Find(std::string_view name) const {
-  for (const auto& [n, b] : m_builders)
-    if (n == name) return b;
-  return nullptr;
-}
+bool SceneManager::IsRegistered(std::string_view name) const { return m_builders.Find(name) != nullptr; }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-  if (!Find(name)) {
+  if (!m_builders.Find(name)) {
     Log::Error("Scene '", name, "' couldn't be loaded: no scene of that name is registered");
     return;
   }
@@ -49,7 +37,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   auto op = std::make_shared<AsyncOperation>();
   op->m_scene = std::string(name);
   op->m_mode = mode;
-  if (!Find(name)) {
+  if (!m_builders.Find(name)) {
     Log::Error("Scene '", name, "' couldn't be loaded: no scene of that name is registered");
     op->m_done = true;
     return op;
@@ -80,7 +68,7 @@ void SceneManager::ProcessLoads() {
 
 void SceneManager::Perform(const std::string& name, LoadSceneMode mode) {
   // Held for the whole load: the builder, or what it destroys, may register scenes.
-  const auto builder = Find(name);
+  const auto builder = m_builders.Find(name);
   if (!builder) return;
   World& world = World::Current();
   if (mode == LoadSceneMode::Single) {

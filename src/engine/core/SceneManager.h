@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Handler.h"
+#include "engine/core/NamedRegistry.h"
 
 namespace Tavrin::Engine {
 
@@ -65,9 +66,8 @@ class SceneManager {
     LoadSceneMode mode;
   };
   void Perform(const std::string& name, LoadSceneMode mode);
-  std::shared_ptr<const std::function<void()>> Find(std::string_view name) const;
 
-  std::vector<std::pair<std::string, std::shared_ptr<const std::function<void()>>>> m_builders;
+  NamedRegistry<std::function<void()>> m_builders;
   std::vector<Request> m_requests;
   std::vector<std::shared_ptr<AsyncOperation>> m_async;
   std::vector<Scene> m_loaded;
