@@ -61,8 +61,9 @@ void PoolersManager::OnDisable() {
   Engine::SceneManager::Current().sceneLoaded.Remove(this, &PoolersManager::OnSceneLoaded);
 }
 
-void PoolersManager::OnSceneLoaded(const Engine::Scene&, Engine::LoadSceneMode) {
-  if (Ins() == this) WarmPools();
+void PoolersManager::OnSceneLoaded(const Engine::Scene&, Engine::LoadSceneMode mode) {
+  // A scene added beside the others destroys no copy.
+  if (Ins() == this && mode == Engine::LoadSceneMode::Single) WarmPools();
 }
 
 void PoolersManager::WarmPools() {

@@ -6,9 +6,9 @@
 //
 // Warm-up: the copies live in the scenes (at the scene root, or under their
 // pool's starting parent), so a scene load destroys them. At creation and
-// after every scene load the manager drops the entries whose copies are gone
-// and tops every pool up to its starting quantity, so that play only activates
-// and moves copies. Copies are built from the prefab library by the pool's
+// after every single-mode scene load the manager drops the entries whose
+// copies are gone and tops every pool up to its starting quantity, so that
+// play only activates and moves copies. Copies are built from the prefab library by the pool's
 // prefab name; a pool whose prefab is not registered gets none, and each
 // warm-up names such pools in one warning line.
 #include <map>

@@ -189,6 +189,11 @@ TEST_F(PoolTest, AWarmUpNamesThePoolsWithoutAPrefabInOneLine) {
   EXPECT_EQ(Warnings(log), std::vector<std::string>{"PoolersManager: no prefab registered, so no copies, for the pools "
                                                     "ghost (PoolTestNeverRegistered), shade (PoolTestAlsoMissing)"});
   EXPECT_EQ(List().size(), 1u);
+  log.Clear();
+  app->scenes().Register("Beside", [] {});
+  app->scenes().LoadScene("Beside", Engine::LoadSceneMode::Additive);
+  Step();
+  EXPECT_TRUE(Warnings(log).empty()) << "a scene added beside destroys no copy: no warm-up, no second line";
 }
 
 TEST_F(PoolTest, ASceneLoadDropsTheDestroyedCopiesAndTopsEveryPoolUp) {
