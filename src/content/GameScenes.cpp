@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/OutOfCoinDialogPrefab.h"
 #include "content/SaveNoticePrefab.h"
 #include "content/ScreenFaderPrefab.h"
 #include "data/DataGroup.h"
@@ -108,6 +109,7 @@ void BuildMenu() {
 
 void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames) {
   Panekit::RegisterGenericDialogTemplates();
+  RegisterOutOfCoinDialogTemplate();
   scenes.Register(EnumName(GameScene::Loading), BuildLoading);
   scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue, drillEveryFrames] { BuildDataTransfer(catalogue, drillEveryFrames); });
   scenes.Register(EnumName(GameScene::Menu), BuildMenu);

@@ -36,18 +36,6 @@ Engine::Text* Body(Engine::RectTransform& panel, std::string_view text, Vec2 siz
   return UiParts::Label(panel.transform(), "Message", text, style, size, position);
 }
 
-void BuildMessageDialog(SceneObject& root) {
-  auto* dialog = root.AddComponent<Dialog>();
-  root.AddComponent<DialogAnim>();
-  DialogFrame frame = BuildDialogFrame(root, *dialog, kQuestionPanel, "Message");
-  dialog->message = Body(*frame.panel, "", {kQuestionPanel.x - 100, 300}, {0, 10});
-  Engine::Button* ok =
-      UiParts::SkinButton(frame.panel->transform(), "Ok", SkinColor::Green, "OK", kWideButton, {0, -200});
-  ok->onClick.Add(dialog, &Dialog::Close);
-  UiParts::CloseButton(frame.panel->transform(), kCloseAt)
-      ->onClick.Add(dialog, &Dialog::Close);
-}
-
 void BuildQuitGameDialog(SceneObject& root) {
   auto* dialog = root.AddComponent<QuitGameDialog>();
   root.AddComponent<DialogAnim>();
@@ -64,6 +52,18 @@ void BuildQuitGameDialog(SceneObject& root) {
 }
 
 }  // namespace
+
+void BuildMessageDialog(SceneObject& root, std::string_view title, std::string_view message) {
+  auto* dialog = root.AddComponent<Dialog>();
+  root.AddComponent<DialogAnim>();
+  DialogFrame frame = BuildDialogFrame(root, *dialog, kQuestionPanel, title);
+  dialog->message = Body(*frame.panel, message, {kQuestionPanel.x - 100, 300}, {0, 10});
+  Engine::Button* ok =
+      UiParts::SkinButton(frame.panel->transform(), "Ok", SkinColor::Green, "OK", kWideButton, {0, -200});
+  ok->onClick.Add(dialog, &Dialog::Close);
+  UiParts::CloseButton(frame.panel->transform(), kCloseAt)
+      ->onClick.Add(dialog, &Dialog::Close);
+}
 
 DialogFrame BuildDialogFrame(SceneObject& root, Dialog& dialog, Vec2 panelSize, std::string_view title) {
   root.AddComponent<Engine::RectTransform>();
@@ -87,7 +87,8 @@ DialogFrame BuildDialogFrame(SceneObject& root, Dialog& dialog, Vec2 panelSize, 
 }
 
 void RegisterGenericDialogTemplates() {
-  DialogTemplates::Register(std::string(kMessageDialogTemplate), &BuildMessageDialog);
+  DialogTemplates::Register(std::string(kMessageDialogTemplate),
+                            [](SceneObject& root) { BuildMessageDialog(root, "Message", ""); });
   DialogTemplates::Register(std::string(kQuitGameDialogTemplate), &BuildQuitGameDialog);
 }
 

@@ -35,6 +35,10 @@ struct DialogFrame {
 DialogFrame BuildDialogFrame(Engine::SceneObject& root, Dialog& dialog, Engine::Vec2 panelSize,
                              std::string_view title);
 
+// A plain message: the title, the message (callers may fill it in later
+// through Dialog::message) and an OK button that closes it.
+void BuildMessageDialog(Engine::SceneObject& root, std::string_view title, std::string_view message);
+
 // MessageDialog and QuitGameDialog.
 void RegisterGenericDialogTemplates();
 

@@ -32,7 +32,8 @@ Decimal FromScientific(std::string_view text, bool negative) {
   return d;
 }
 
-Decimal ShortestDigits(double value) {
+template <class F>
+Decimal ShortestDigits(F value) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
   return FromScientific(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), std::signbit(value));
@@ -88,15 +89,13 @@ void AppendPlain(std::string& out, const Decimal& d, int pointAt) {
   out.append(d.digits, next);
 }
 
-}  // namespace
-
-std::string Shortest(double value) {
+// Shortest digits never number more than `roundTripDigits` (17 for a double,
+// 9 for a float), so that many places before the point always hold them.
+template <class F>
+std::string ShortestText(F value, int roundTripDigits) {
   if (!std::isfinite(value)) return NonFinite(value);
-  // Shortest digits never number more than 17, so 17 places before the point
-  // always hold them.
-  constexpr int kRoundTripDigits = 17;
   Decimal d = ShortestDigits(value);
-  bool exponentForm = d.scale > kRoundTripDigits || d.scale < -3;
+  bool exponentForm = d.scale > roundTripDigits || d.scale < -3;
   std::string out = d.negative ? "-" : "";
   AppendPlain(out, d, exponentForm ? 1 : d.scale);
   if (exponentForm) {
@@ -108,6 +107,12 @@ std::string Shortest(double value) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string Shortest(double value) { return ShortestText(value, 17); }
+
+std::string Shortest(float value) { return ShortestText(value, 9); }
 
 std::string Scaled(double value, int powerOfTen, int maxDecimals, std::string_view suffix) {
   if (!std::isfinite(value)) return NonFinite(value);

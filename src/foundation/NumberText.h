@@ -10,6 +10,9 @@ namespace Tavrin::Plumeward::NumberText {
 // 1000 -> "1000", 1e21 -> "1E+21", 0.00001 -> "1E-05", -0.0 -> "-0". Magnitudes
 // below 0.0001 or from 1e17 up take the exponent form.
 std::string Shortest(double value);
+// The same for a float's own shortest digits, as a float's default text shows
+// them: 0.1f -> "0.1", 62.5f -> "62.5"; the exponent form from 1e9 up.
+std::string Shortest(float value);
 
 // value / 10^powerOfTen with at most maxDecimals decimals, rounded half away
 // from zero on the exact value, trailing zeros and a bare point dropped, then

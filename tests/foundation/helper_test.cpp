@@ -152,6 +152,28 @@ TEST(NumberTexts, ShortestIsTheRoundTripDefaultText) {
   for (const Case& c : cases) EXPECT_EQ(NumberText::Shortest(c.value), c.expected) << "for " << c.expected;
 }
 
+// A float shows its own shortest digits, not those of the double it widens to.
+TEST(NumberTexts, ShortestFloatTextIsTheFloatsOwnDefaultForm) {
+  struct Case {
+    float value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {50, "50"},
+      {62.5f, "62.5"},
+      {0.1f, "0.1"},
+      {16.666668f, "16.666668"},
+      {-0.3f, "-0.3"},
+      {123456789.0f, "123456790"},
+      {1e9f, "1E+09"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {FLT_MAX, "3.4028235E+38"},
+      {std::numeric_limits<float>::infinity(), "Infinity"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NumberText::Shortest(c.value), c.expected) << "for " << c.expected;
+}
+
 TEST(NumberTexts, BigCurrencyFormatSwitchesOnTheTextLength) {
   struct Case {
     double amount;

@@ -40,6 +40,9 @@ class Stat {
   // The record's saved text: every serialisable field, id and thumb first.
   virtual std::string ToJson() const = 0;
 
+  // value + step × times, held at the int range so extreme saved values stay defined.
+  static int AddSteps(int value, int step, int times);
+
  protected:
   Stat() = default;
   Stat(const Stat&) = default;
@@ -76,8 +79,6 @@ class Stat {
     ReportRefusedText(record.id, where, text, error);
   }
 
-  // value + step × times, held at the int range so extreme saved values stay defined.
-  static int AddSteps(int value, int step, int times);
   // Clamps a level the way the upgrade rules do: below lo gives lo, else above hi gives hi.
   static int ClampLevel(int level, int lo, int hi);
 
