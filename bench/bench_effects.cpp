@@ -1,0 +1,96 @@
+// The combat effects playing from pooled copies, a steady stream of them, with
+// every heap allocation counted (global operator new is replaced in this
+// program). The promise: once the copies exist, a play allocates nothing.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "CountingAllocator.h"
+#include "content/EffectPrefabs.h"
+#include "engine/core/Application.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderService.h"
+
+namespace {
+
+using namespace Tavrin;
+using namespace Tavrin::Engine;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 240;
+
+// Copies made up front, the first inactive one handed out, as the pools do.
+struct Copies {
+  Prefab prefab;
+  std::vector<Ref<SceneObject>> copies;
+
+  Copies(const Plumeward::EffectRecipe& recipe, int count) : prefab(std::string(recipe.prefabName), recipe.build) {
+    for (int i = 0; i < count; ++i) {
+      SceneObject* copy = prefab.Instantiate();
+      copy->SetActive(false);
+      copies.push_back(copy);
+    }
+  }
+  bool Spawn(Vec3 at) {
+    for (const Ref<SceneObject>& copy : copies)
+      if (copy && !copy->activeSelf()) {
+        copy->SetActive(true);
+        copy->transform().SetLocalPosition(at);
+        return true;
+      }
+    return false;
+  }
+};
+
+// The pool table's starting quantities, and plays started per second: a busy
+// moment of a level, with bursts of fire hitting a crowd.
+struct Stream {
+  int copies;
+  float perSecond;
+};
+constexpr Stream kStreams[] = {{24, 60}, {12, 30}, {6, 3}, {8, 6}, {8, 6}};  // in kEffectRecipes order
+
+void BM_EffectsPlaying(benchmark::State& state) {
+  Application app;
+  NullRenderer screen(540, 960);
+  RenderService render(app, screen);
+  SceneObject* camera = SceneObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetLocalPosition({0, 0, -10});
+  camera->AddComponent<Camera>()->orthographicSize = 9.6f;
+
+  std::vector<Copies> pools;
+  for (size_t i = 0; i < Plumeward::kEffectRecipes.size(); ++i)
+    pools.emplace_back(Plumeward::kEffectRecipes[i], kStreams[i].copies);
+  std::vector<float> owed(pools.size(), 0);
+  long long plays = 0, refused = 0, frame = 0;
+  auto tick = [&] {
+    for (size_t i = 0; i < pools.size(); ++i) {
+      for (owed[i] += kStreams[i].perSecond * kFrame; owed[i] >= 1; owed[i] -= 1) {
+        const Vec3 at{-3 + static_cast<float>((frame * 7 + static_cast<long long>(i) * 3) % 9), 1.5f * static_cast<float>(1 + frame % 3), 0};
+        pools[i].Spawn(at) ? ++plays : ++refused;
+      }
+    }
+    app.Tick(kFrame);
+    ++frame;
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) tick();
+  const long long playsBefore = plays;
+  const uint64_t allocationsBefore = Bench::AllocationCount();
+  for (auto _ : state) tick();
+  const double made = static_cast<double>(Bench::AllocationCount() - allocationsBefore);
+  state.counters["allocs_per_frame"] = benchmark::Counter(made / static_cast<double>(state.iterations()));
+  state.counters["plays_per_frame"] =
+      benchmark::Counter(static_cast<double>(plays - playsBefore) / static_cast<double>(state.iterations()));
+  state.counters["all_copies_busy"] = benchmark::Counter(static_cast<double>(refused));
+  state.counters["sprites_drawn"] = render.lastFrame().spritesDrawn;
+}
+BENCHMARK(BM_EffectsPlaying);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,64 @@
+#pragma once
+// Plays a pooled effect each time its object is enabled, and gives the object
+// back to its pool by deactivating it once its last piece has played.
+//
+// An effect is a few sprites (pieces), each with a fixed track: when it shows
+// up after the start, how long it plays, and where its local position, scale,
+// turn and tint go meanwhile. Every play samples the same tracks from time 0,
+// so the hundredth play of a copy is the first one again: a play starts
+// nothing that could outlive it, and a play cut short by an early deactivation
+// leaves nothing behind. Pieces are held by handle; one that is gone is skipped.
+// Game time: a paused game holds its effects where they are.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+#include "engine/tween/Ease.h"
+
+namespace Tavrin::Engine {
+class SpriteRenderer;
+}
+
+namespace Tavrin::Plumeward {
+
+struct EffectTrack {
+  float delay = 0;    // seconds from the start until the piece shows
+  float life = 0.3f;  // seconds it plays once shown; hidden afterwards
+  Engine::Vec3 from{}, to{};  // local position
+  Engine::Ease moveEase = Engine::Ease::OutCubic;
+  float fall = 0;  // drop by the end of its life, growing with the square of time (debris)
+  Engine::Vec2 scaleFrom{1, 1}, scaleTo{1, 1};
+  Engine::Ease scaleEase = Engine::Ease::OutCubic;
+  float angle = 0, spin = 0;  // degrees at the start, and turned over its life
+  Engine::Color tintFrom = Engine::Color::White(), tintTo = Engine::Color::Clear();
+  Engine::Ease tintEase = Engine::Ease::InQuad;  // the late fade most pieces want
+};
+
+class EffectPlayback : public Engine::Component {
+ public:
+  // Before the first enable (prefab recipes). The play lasts until the end of
+  // the longest track.
+  void AddPiece(Engine::SpriteRenderer* sprite, const EffectTrack& track);
+
+  float duration() const { return m_duration; }
+  // Seconds into the current play.
+  float elapsed() const { return m_elapsed; }
+
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  struct Piece {
+    Engine::Ref<Engine::SpriteRenderer> sprite;
+    EffectTrack track;
+  };
+  void Sample(float time);
+  // `progress` 0..1 through the track's life.
+  static void Pose(Engine::SpriteRenderer& sprite, const EffectTrack& track, float progress);
+
+  std::vector<Piece> m_pieces;
+  float m_duration = 0;
+  float m_elapsed = 0;
+};
+
+}  // namespace Tavrin::Plumeward

@@ -1,0 +1,220 @@
+#include "content/EffectPrefabs.h"
+
+#include <cmath>
+
+#include "combat/effects/EffectPlayback.h"
+#include "content/ArtScatter.h"
+#include "content/EffectArt.h"
+#include "content/GameLayers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Tavrin::Plumeward {
+namespace {
+
+using Engine::Color;
+using Engine::Ease;
+using Engine::SceneObject;
+using Engine::Vec2;
+using Engine::Vec3;
+using SpriteRef = EffectSprites::SpriteRef;
+
+Color Fade(Color c) { return {c.r, c.g, c.b, 0}; }
+
+class EffectPieces {
+ public:
+  explicit EffectPieces(SceneObject& root) : m_root(root), m_playback(root.AddComponent<EffectPlayback>()) {
+    root.SetLayer(GameLayer::Effect);
+  }
+
+  void Add(const char* name, const SpriteRef& sprite, int order, const EffectTrack& track) {
+    SceneObject* piece = SceneObject::Create(name, &m_root.transform());
+    piece->SetLayer(GameLayer::Effect);
+    auto* renderer = piece->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->SetSortingLayerName("Effect");
+    renderer->sortingOrder = order;
+    m_playback->AddPiece(renderer, track);
+  }
+
+  // `count` pieces flung from `center` over the arc from `fromDegrees` through
+  // `spanDegrees`, each `near` out at the start and about `far` out at the end,
+  // turned to face the way it flies.
+  void Burst(const char* name, const SpriteRef& sprite, int order, int count, EffectTrack track, Vec3 center,
+             float fromDegrees, float spanDegrees, float near, float far) {
+    const float life = track.life, delay = track.delay;
+    for (int i = 0; i < count; ++i) {
+      const float degrees = fromDegrees + spanDegrees * (static_cast<float>(i) + 0.5f + 0.35f * ArtScatter(i, order)) /
+                                              static_cast<float>(count);
+      const float radians = degrees * Engine::kDegToRad;
+      const Vec3 way{std::cos(radians), std::sin(radians), 0};
+      EffectTrack t = track;
+      t.from = center + way * near;
+      t.to = center + way * (far * (1 + 0.25f * ArtScatter(i, order + 1)));
+      t.angle += degrees;
+      t.life = life * (1 + 0.2f * ArtScatter(i, order + 2));
+      t.delay = delay + 0.02f * (ArtScatter(i, order + 3) + 1);
+      Add(name, sprite, order, t);
+    }
+  }
+
+ private:
+  SceneObject& m_root;
+  EffectPlayback* m_playback;
+};
+
+EffectTrack Track(float delay, float life, Vec3 from, Vec3 to, Vec2 scaleFrom, Vec2 scaleTo, Color tintFrom,
+                  Color tintTo) {
+  EffectTrack t;
+  t.delay = delay;
+  t.life = life;
+  t.from = from;
+  t.to = to;
+  t.scaleFrom = scaleFrom;
+  t.scaleTo = scaleTo;
+  t.tintFrom = tintFrom;
+  t.tintTo = tintTo;
+  return t;
+}
+
+Vec2 Even(float s) { return {s, s}; }
+
+}  // namespace
+
+void BuildHitEffect(SceneObject& root) {
+  const EffectSprites& art = EffectArt();
+  EffectPieces fx(root);
+  EffectTrack dust = Track(0.02f, 0.3f, {-0.05f, 0, 0}, {-0.25f, 0.12f, 0}, Even(0.18f), Even(0.42f),
+                           Color::Hex(0xE8D8C0, 0.7f), Color::Hex(0xC8B8A0, 0));
+  fx.Add("Dust", art.puff, 20, dust);
+  dust.to = {-0.2f, -0.1f, 0};
+  dust.delay = 0.05f;
+  fx.Add("Dust", art.puff, 20, dust);
+  fx.Add("Glow", art.glow, 25,
+         Track(0, 0.16f, {}, {}, Even(0.3f), Even(0.9f), Color::Hex(0xFFE9A0, 0.9f), Color::Hex(0xFF9A3A, 0)));
+  EffectTrack spark = Track(0, 0.2f, {}, {}, {0.7f, 0.9f}, {0.25f, 0.45f}, Color::Hex(0xFFF2B0),
+                            Color::Hex(0xFF8A2A, 0));
+  spark.fall = 0.08f;
+  // Back against the shot, the way chips fly off a struck surface.
+  fx.Burst("Spark", art.spark, 28, 6, spark, {}, 105, 150, 0.05f, 0.55f);
+  EffectTrack flash = Track(0, 0.1f, {}, {}, Even(0.25f), Even(0.7f), Color::White(), Color::Hex(0xFFF3C0, 0));
+  flash.angle = 15;
+  flash.spin = 30;
+  fx.Add("Flash", art.star, 30, flash);
+}
+
+void BuildMuzzleEffect(SceneObject& root) {
+  const EffectSprites& art = EffectArt();
+  EffectPieces fx(root);
+  EffectTrack smoke = Track(0.03f, 0.32f, {0.3f, 0, 0}, {0.75f, 0.18f, 0}, Even(0.14f), Even(0.4f),
+                            Color::Hex(0xDDDDDD, 0.55f), Color::Hex(0xBBBBBB, 0));
+  fx.Add("Smoke", art.puff, 20, smoke);
+  smoke.to = {0.6f, -0.05f, 0};
+  smoke.delay = 0.05f;
+  fx.Add("Smoke", art.puff, 20, smoke);
+  fx.Add("Glow", art.glow, 25,
+         Track(0, 0.1f, {0.15f, 0, 0}, {0.2f, 0, 0}, Even(0.4f), Even(0.7f), Color::Hex(0xFFD27A, 0.8f),
+               Color::Hex(0xFFB040, 0)));
+  fx.Add("Flame", art.flame, 30,
+         Track(0, 0.08f, {0.3f, 0, 0}, {0.45f, 0, 0}, {0.6f, 0.7f}, {0.95f, 1.0f}, Color::White(),
+               Fade(Color::White())));
+  fx.Add("Flash", art.star, 31,
+         Track(0, 0.06f, {0.05f, 0, 0}, {0.05f, 0, 0}, Even(0.35f), Even(0.55f), Color::Hex(0xFFF6D0),
+               Color::Hex(0xFFF6D0, 0)));
+}
+
+void BuildExplosionEffect(SceneObject& root) {
+  const EffectSprites& art = EffectArt();
+  EffectPieces fx(root);
+  EffectTrack ring = Track(0.08f, 0.9f, {}, {}, {0.45f, 0.4f}, {1.0f, 0.85f}, Color::Hex(0x8A7A70, 0.85f),
+                           Color::Hex(0x5A524E, 0));
+  fx.Burst("Smoke Ring", art.puff, 10, 10, ring, {}, 0, 360, 0.4f, 1.9f);
+  for (float side : {-1.0f, 1.0f})
+    fx.Add("Smoke Column", art.puff, 12,
+           Track(0.15f, 1.0f, {0, 0.1f, 0}, {0.15f * side, 1.4f, 0}, Even(0.5f), Even(1.3f),
+                 Color::Hex(0x6A5F58, 0.8f), Color::Hex(0x6A5F58, 0)));
+  struct Ball {
+    Vec3 at;
+    float delay, size;
+  };
+  const Ball balls[] = {{{0, 0, 0}, 0, 1.5f},
+                        {{-0.3f, 0.25f, 0}, 0.03f, 1.1f},
+                        {{0.28f, 0.18f, 0}, 0.05f, 1.0f},
+                        {{0.05f, -0.25f, 0}, 0.07f, 1.1f}};
+  int order = 30;
+  for (const Ball& b : balls) {
+    EffectTrack fire = Track(b.delay, 0.55f, b.at, b.at * 1.6f + Vec3{0, 0.2f, 0}, Even(b.size * 0.25f),
+                             Even(b.size), Color::White(), Color::Hex(0xB03A18, 0));
+    fire.tintEase = Ease::InCubic;
+    fire.spin = 40;
+    fx.Add("Fireball", art.fireball, order++, fire);
+  }
+  EffectTrack wave = Track(0, 0.32f, {}, {}, Even(0.3f), Even(3.6f), Color::Hex(0xFFF4D8, 0.9f),
+                           Color::Hex(0xFFD8A0, 0));
+  wave.tintEase = Ease::Linear;
+  fx.Add("Shock Wave", art.ring, 35, wave);
+  EffectTrack debris = Track(0, 0.85f, {}, {}, Even(0.7f), Even(0.6f), Color::White(), Fade(Color::White()));
+  debris.fall = 1.6f;
+  debris.spin = 540;
+  debris.moveEase = Ease::OutQuad;
+  debris.tintEase = Ease::InQuart;
+  fx.Burst("Debris", art.shard, 36, 8, debris, {}, -10, 200, 0.1f, 2.0f);
+  EffectTrack spark = Track(0, 0.35f, {}, {}, {1.2f, 1.2f}, {0.4f, 0.6f}, Color::Hex(0xFFF3B0),
+                            Color::Hex(0xFF7020, 0));
+  spark.fall = 0.2f;
+  fx.Burst("Spark", art.spark, 38, 10, spark, {}, 0, 360, 0.2f, 2.2f);
+  EffectTrack flash = Track(0, 0.14f, {}, {}, Even(0.6f), Even(3.4f), Color::White(), Color::Hex(0xFFF0C0, 0));
+  flash.moveEase = Ease::OutQuad;
+  fx.Add("Flash", art.glow, 40, flash);
+}
+
+void BuildAppearEffect(SceneObject& root) {
+  const EffectSprites& art = EffectArt();
+  EffectPieces fx(root);
+  // Dust kicked up at the feet as the enemy steps out.
+  for (int i = 0; i < 6; ++i) {
+    const float side = i % 2 == 0 ? -1.0f : 1.0f;
+    const float reach = 0.45f + 0.1f * static_cast<float>(i / 2) + 0.1f * ArtScatter(i, 5);
+    fx.Add("Dust", art.puff, 18,
+           Track(0.08f + 0.03f * static_cast<float>(i / 2), 0.55f, {0.1f * side, -0.55f, 0},
+                 {reach * 2 * side, -0.45f + 0.12f * static_cast<float>(i / 2), 0}, Even(0.2f), Even(0.5f),
+                 Color::Hex(0xD9C3A0, 0.8f), Color::Hex(0xC2A888, 0)));
+  }
+  fx.Add("Portal Glow", art.glow, 19,
+         Track(0, 0.5f, {}, {}, {0.3f, 0.8f}, {0.9f, 1.7f}, Color::Hex(0xC8B0FF, 0.7f), Color::Hex(0x9AE8FF, 0)));
+  EffectTrack portal = Track(0, 0.45f, {}, {}, {0.1f, 0.9f}, {0.75f, 1.5f}, Color::Hex(0xB89CFF, 0.95f),
+                             Color::Hex(0x7FE0FF, 0));
+  portal.scaleEase = Ease::OutBack;
+  fx.Add("Portal", art.ring, 20, portal);
+  const Vec3 twinkles[] = {{-0.35f, 0.3f, 0}, {0.3f, -0.1f, 0}, {0.15f, 0.55f, 0}, {-0.2f, -0.3f, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EffectTrack twinkle = Track(0.05f + 0.05f * static_cast<float>(i), 0.35f, twinkles[i],
+                                twinkles[i] + Vec3{0, 0.5f, 0}, Even(0.05f), Even(0.28f), Color::White(),
+                                Color::Hex(0xD8F4FF, 0));
+    twinkle.scaleEase = Ease::OutBack;
+    twinkle.spin = 90;
+    fx.Add("Twinkle", art.star, 22, twinkle);
+  }
+}
+
+void BuildDeathEffect(SceneObject& root) {
+  const EffectSprites& art = EffectArt();
+  EffectPieces fx(root);
+  EffectTrack smoke = Track(0.02f, 0.6f, {}, {}, Even(0.35f), Even(0.85f), Color::Hex(0xEEEAF0, 0.95f),
+                            Color::Hex(0x9C96A0, 0));
+  fx.Burst("Smoke", art.puff, 20, 7, smoke, {0, 0.1f, 0}, 10, 360, 0.1f, 0.7f);
+  fx.Add("Core Puff", art.puff, 21,
+         Track(0, 0.5f, {}, {0, 0.2f, 0}, Even(0.5f), Even(1.1f), Color::Hex(0xFFFFFF, 0.95f),
+               Color::Hex(0xB0AAB8, 0)));
+  EffectTrack spark = Track(0, 0.3f, {}, {}, {0.8f, 0.9f}, {0.3f, 0.4f}, Color::Hex(0xFFE08A),
+                            Color::Hex(0xFF9040, 0));
+  fx.Burst("Spark", art.spark, 25, 6, spark, {}, 30, 360, 0.15f, 0.95f);
+  EffectTrack wisp = Track(0.1f, 0.55f, {0, 0.2f, 0}, {0, 1.1f, 0}, Even(0.3f), Even(0.15f), Color::White(),
+                           Color::Hex(0xBFE6FF, 0));
+  wisp.spin = 180;
+  fx.Add("Wisp", art.star, 26, wisp);
+  fx.Add("Flash", art.glow, 30,
+         Track(0, 0.12f, {}, {}, Even(0.4f), Even(1.4f), Color::Hex(0xFFF4D0, 0.95f), Color::Hex(0xFFF4D0, 0)));
+}
+
+}  // namespace Tavrin::Plumeward

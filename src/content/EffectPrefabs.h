@@ -1,0 +1,36 @@
+#pragma once
+// The pooled combat effects, under the prefab names of the pool table. Each
+// copy plays once every time it is enabled and deactivates itself when done
+// (EffectPlayback), drawn on the "Effect" sorting layer, over the enemies.
+// Local +x is the way a shot travels: the muzzle flame points along it and a
+// hit sprays back against it.
+#include <array>
+#include <string_view>
+
+namespace Tavrin::Engine {
+class SceneObject;
+}
+
+namespace Tavrin::Plumeward {
+
+// Recipes: each fills an empty root.
+void BuildHitEffect(Engine::SceneObject& root);        // a spark burst where a bullet lands
+void BuildMuzzleEffect(Engine::SceneObject& root);     // a short flame at a gun's muzzle
+void BuildExplosionEffect(Engine::SceneObject& root);  // a bomber's blow: flash, fire, smoke ring, debris
+void BuildAppearEffect(Engine::SceneObject& root);     // a shimmer and dust where an enemy appears
+void BuildDeathEffect(Engine::SceneObject& root);      // a poof of smoke and sparks
+
+struct EffectRecipe {
+  std::string_view prefabName;
+  void (*build)(Engine::SceneObject& root);
+};
+
+inline constexpr std::array<EffectRecipe, 5> kEffectRecipes{{
+    {"HitEffect", BuildHitEffect},
+    {"MuzzleEffect", BuildMuzzleEffect},
+    {"ExplosionEffect", BuildExplosionEffect},
+    {"AppearEffect", BuildAppearEffect},
+    {"DeathEffect", BuildDeathEffect},
+}};
+
+}  // namespace Tavrin::Plumeward

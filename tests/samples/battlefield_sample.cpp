@@ -1,0 +1,92 @@
+// A picture of the battlefield backdrop with every combat effect frozen part
+// of the way through its play, side by side: look at it before shipping art.
+//
+//   battlefield_sample OUT.png [SHARE]
+//
+// SHARE (default 0.4) is how far into its play each effect is shown.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "combat/effects/EffectPlayback.h"
+#include "content/BattlefieldArt.h"
+#include "content/EffectPrefabs.h"
+#include "engine/core/Application.h"
+#include "engine/core/Prefab.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextureStore.h"
+
+using namespace Tavrin;
+using namespace Tavrin::Engine;
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Shown {
+  std::string_view prefab;
+  Vec3 at;
+};
+
+// Where each effect would play: the muzzle at a battle unit, hits and a death
+// on the lanes, the blow at the shield's face, the appearance at the right edge.
+constexpr Shown kShown[] = {
+    {"MuzzleEffect", {-4.3f, 1.5f, 0}}, {"HitEffect", {0.6f, 4.5f, 0}},     {"ExplosionEffect", {-2.2f, 3.0f, 0}},
+    {"AppearEffect", {4.4f, 1.6f, 0}},  {"DeathEffect", {2.2f, 4.4f, 0}},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s OUT.png [SHARE]\n", argv[0]);
+    return 2;
+  }
+  const float share = argc > 2 ? std::clamp(static_cast<float>(std::atof(argv[2])), 0.0f, 0.99f) : 0.4f;
+  Log::AddSink(LogLevel::Warning, [](LogLevel level, const std::string& line) {
+    std::fprintf(stderr, "[%s] %s\n", std::string(LogLevelName(level)).c_str(), line.c_str());
+  });
+  Screen::SetSize(kWidth, kHeight);
+  Application app;
+  auto target = SdlRenderer::Offscreen(kWidth, kHeight, TextureStore::Main());
+  if (!target) return 1;
+  RenderService render(app, *target);
+
+  SceneObject* cameraObject = SceneObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetLocalPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>()->orthographicSize = 9.6f;
+  Plumeward::BuildBattlefield();
+
+  // Each effect starts late enough to be `share` of the way through when the
+  // picture is taken.
+  struct Started {
+    SceneObject* effect;
+    int startFrame;
+  };
+  std::vector<Started> effects;
+  int lastFrame = 0;
+  for (const Shown& shown : kShown) {
+    for (const auto& recipe : Plumeward::kEffectRecipes) {
+      if (recipe.prefabName != shown.prefab) continue;
+      SceneObject* effect = Prefab(std::string(recipe.prefabName), recipe.build).Instantiate(shown.at);
+      effect->SetActive(false);
+      const int frames = static_cast<int>(effect->GetComponent<Plumeward::EffectPlayback>()->duration() * share / kFrame);
+      effects.push_back({effect, -frames});
+      lastFrame = std::max(lastFrame, frames);
+    }
+  }
+  for (int frame = 0; frame <= lastFrame; ++frame) {
+    for (const Started& s : effects)
+      if (s.startFrame + lastFrame == frame) s.effect->SetActive(true);
+    if (frame < lastFrame) app.Tick(kFrame);
+  }
+  return render.SaveScreenshot(*target, argv[1]) ? 0 : 1;
+}
