@@ -1,12 +1,17 @@
 // The combat effects playing from pooled copies, a steady stream of them, with
 // every heap allocation counted (global operator new is replaced in this
 // program). The promise: once the copies exist, a play allocates nothing.
+// First, the start-up cost of drawing the effects' and the backdrop's art.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "content/BattlefieldArt.h"
+#include "content/EffectArt.h"
 #include "content/EffectPrefabs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefab.h"
@@ -91,6 +96,25 @@ void BM_EffectsPlaying(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectsPlaying);
 
+template <class Draw>
+double Milliseconds(Draw draw) {
+  const auto start = std::chrono::steady_clock::now();
+  draw();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Each is drawn once per process, so this is one measurement, not a median.
+  const double effects = Milliseconds([] { Plumeward::EffectArt(); });
+  const double backdrop = Milliseconds([] {
+    Application app;
+    Plumeward::BuildBattlefield();
+  });
+  std::printf("drawing at start-up: effect sprites %.1f ms, battlefield backdrop %.1f ms\n", effects, backdrop);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,11 +1,13 @@
 #include "content/EffectPrefabs.h"
 
 #include <cmath>
+#include <string>
 
 #include "combat/effects/EffectPlayback.h"
 #include "content/ArtScatter.h"
 #include "content/EffectArt.h"
 #include "content/GameLayers.h"
+#include "engine/core/PrefabLibrary.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -215,6 +217,10 @@ void BuildDeathEffect(SceneObject& root) {
   fx.Add("Wisp", art.star, 26, wisp);
   fx.Add("Flash", art.glow, 30,
          Track(0, 0.12f, {}, {}, Even(0.4f), Even(1.4f), Color::Hex(0xFFF4D0, 0.95f), Color::Hex(0xFFF4D0, 0)));
+}
+
+void RegisterEffectPrefabs() {
+  for (const EffectRecipe& recipe : kEffectRecipes) Engine::PrefabLibrary::Register(std::string(recipe.prefabName), recipe.build);
 }
 
 }  // namespace Tavrin::Plumeward

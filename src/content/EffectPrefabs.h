@@ -33,4 +33,7 @@ inline constexpr std::array<EffectRecipe, 5> kEffectRecipes{{
     {"DeathEffect", BuildDeathEffect},
 }};
 
+// Puts each recipe above into the engine's prefab library under its name.
+void RegisterEffectPrefabs();
+
 }  // namespace Tavrin::Plumeward

@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/EffectPrefabs.h"
 #include "content/OutOfCoinDialogPrefab.h"
 #include "content/SaveNoticePrefab.h"
 #include "content/ScreenFaderPrefab.h"
@@ -110,6 +111,7 @@ void BuildMenu() {
 void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames) {
   Panekit::RegisterGenericDialogTemplates();
   RegisterOutOfCoinDialogTemplate();
+  RegisterEffectPrefabs();
   scenes.Register(EnumName(GameScene::Loading), BuildLoading);
   scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue, drillEveryFrames] { BuildDataTransfer(catalogue, drillEveryFrames); });
   scenes.Register(EnumName(GameScene::Menu), BuildMenu);

@@ -6,52 +6,22 @@
 
 #include "combat/effects/EffectPlayback.h"
 #include "content/EffectPrefabs.h"
-#include "engine/core/Prefab.h"
+#include "data/assets/AssetFile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "pooling/PoolersManager.h"
 #include "support/EngineFixture.h"
 
 namespace Tavrin::Plumeward {
 namespace {
 
 using Engine::Color;
-using Engine::Ref;
 using Engine::SceneObject;
 using Engine::SpriteRenderer;
 using Engine::Vec3;
-
-// Hands copies out as the pool manager does: the first inactive copy is
-// activated and then placed; with none free a new copy is built.
-class StandInPool {
- public:
-  StandInPool(const EffectRecipe& recipe, int startingQuantity)
-      : m_prefab(std::string(recipe.prefabName), recipe.build) {
-    for (int i = 0; i < startingQuantity; ++i) {
-      SceneObject* copy = m_prefab.Instantiate();
-      copy->SetActive(false);
-      m_copies.push_back(copy);
-    }
-  }
-  SceneObject* Spawn(Vec3 at) {
-    for (const Ref<SceneObject>& copy : m_copies)
-      if (copy && !copy->activeSelf()) {
-        copy->SetActive(true);
-        copy->transform().SetLocalPosition(at);
-        return copy.Get();
-      }
-    SceneObject* copy = m_prefab.Instantiate(at);
-    m_copies.push_back(copy);
-    return copy;
-  }
-  size_t size() const { return m_copies.size(); }
-
- private:
-  Engine::Prefab m_prefab;
-  std::vector<Ref<SceneObject>> m_copies;
-};
 
 // What a player sees of an effect in one frame.
 struct Look {
@@ -82,8 +52,29 @@ void PrintTo(const EffectRecipe& recipe, std::ostream* os) { *os << recipe.prefa
 
 namespace {
 
+// The game's pool of each effect, cut down to one starting copy, from the real
+// pool manager over the registered prefabs.
 class EffectPrefabTest : public Testing::EngineTest, public ::testing::WithParamInterface<EffectRecipe> {
  protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterEffectPrefabs();
+    std::string error;
+    Cistern::PoolersSO table;
+    ASSERT_TRUE(LoadAssetFile(AssetDataDirectory() / Cistern::PoolersSO::kFileName, table, error)) << error;
+    for (Cistern::ObjectPooler& pooler : table.objectPoolers)
+      std::erase_if(pooler.pools, [&](const Cistern::Pool& pool) { return pool.poolTemplate != GetParam().prefabName; });
+    ASSERT_EQ(table.PoolKeys().size(), 1u) << "one pool of the game builds " << GetParam().prefabName;
+    poolKey = table.PoolKeys().front();
+    table.objectPoolers.front().pools.front().startingQuantity = 1;
+    ASSERT_NE(Cistern::PoolersManager::Create(table), nullptr);
+  }
+
+  SceneObject* Spawn(Vec3 at = {}) {
+    return Cistern::PoolersManager::Ins()->Spawn(Cistern::PoolerTarget::NONE, poolKey, at);
+  }
+  size_t Copies() const { return Cistern::PoolersManager::Ins()->poolerItems().front().pooledObjects.size(); }
+
   // Frames until the copy deactivates itself, looking at each; -1 if it never does.
   int PlayOut(SceneObject& copy, std::vector<std::vector<Look>>* looks = nullptr) {
     for (int frame = 1; frame <= 600; ++frame) {
@@ -93,17 +84,19 @@ class EffectPrefabTest : public Testing::EngineTest, public ::testing::WithParam
     }
     return -1;
   }
+
+  std::string poolKey;
 };
 
 TEST_P(EffectPrefabTest, BuildsQuietlyAndDrawsOverTheEnemies) {
   Engine::LogCapture log(Engine::LogLevel::Warning);
   Engine::Random::InitState(7);
-  StandInPool pool(GetParam(), 1);
-  const uint32_t drawAfterBuild = Engine::Random::NextU32();
+  SceneObject* copy = Spawn();
+  ASSERT_NE(copy, nullptr);
+  const uint32_t drawAfterPlay = Engine::Random::NextU32();
   Engine::Random::InitState(7);
-  EXPECT_EQ(drawAfterBuild, Engine::Random::NextU32()) << "building an effect leaves the game's random draws alone";
+  EXPECT_EQ(drawAfterPlay, Engine::Random::NextU32()) << "an effect leaves the game's random draws alone";
 
-  SceneObject* copy = pool.Spawn({});
   std::vector<SpriteRenderer*> sprites;
   copy->GetComponentsInChildren(sprites, true);
   ASSERT_FALSE(sprites.empty());
@@ -117,27 +110,27 @@ TEST_P(EffectPrefabTest, BuildsQuietlyAndDrawsOverTheEnemies) {
 }
 
 TEST_P(EffectPrefabTest, ACopyReturnsToItsPoolWhenItsPlayIsOver) {
-  StandInPool pool(GetParam(), 1);
-  SceneObject* copy = pool.Spawn({1, 2, 0});
+  SceneObject* copy = Spawn({1, 2, 0});
+  ASSERT_NE(copy, nullptr);
   const float duration = copy->GetComponent<EffectPlayback>()->duration();
   EXPECT_GT(duration, 0.05f);
   EXPECT_LT(duration, 2.0f) << "a pooled effect that plays on and on keeps its copy busy";
   const int frames = PlayOut(*copy);
   EXPECT_NEAR(frames, duration * 60, 1.5);
-  EXPECT_EQ(pool.Spawn({}), copy) << "handed out again, no copy added";
-  EXPECT_EQ(pool.size(), 1u);
+  EXPECT_EQ(Spawn(), copy) << "handed out again, no copy added";
+  EXPECT_EQ(Copies(), 1u);
 }
 
 TEST_P(EffectPrefabTest, TheHundredthPlayOfACopyIsItsFirst) {
-  StandInPool pool(GetParam(), 1);
-  SceneObject* copy = pool.Spawn({});
+  SceneObject* copy = Spawn();
+  ASSERT_NE(copy, nullptr);
   const std::vector<Look> start = LookAt(*copy);
   std::vector<std::vector<Look>> first;
   const int frames = PlayOut(*copy, &first);
   ASSERT_GT(frames, 0);
 
   for (int play = 2; play <= 100; ++play) {
-    ASSERT_EQ(pool.Spawn({0.5f * play, 0, 0}), copy);
+    ASSERT_EQ(Spawn({0.5f * play, 0, 0}), copy);
     ASSERT_EQ(LookAt(*copy), start) << "play " << play << " starts from the first frame";
     if (play % 3 == 0) {
       // Taken back early, as a scene's roll-back to the pools does.
@@ -149,7 +142,7 @@ TEST_P(EffectPrefabTest, TheHundredthPlayOfACopyIsItsFirst) {
     ASSERT_EQ(PlayOut(*copy, &again), frames) << "play " << play;
     ASSERT_EQ(again, first) << "play " << play << " differs from the first";
   }
-  EXPECT_EQ(pool.size(), 1u);
+  EXPECT_EQ(Copies(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, EffectPrefabTest, ::testing::ValuesIn(kEffectRecipes),
