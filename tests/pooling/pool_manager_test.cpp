@@ -227,6 +227,23 @@ TEST_F(PoolTest, ASceneLoadDropsTheDestroyedCopiesAndTopsEveryPoolUp) {
   EXPECT_EQ(List().size(), 3u) << "a second load tops up again, never more";
 }
 
+TEST_F(PoolTest, KeptHandedOutCopiesSurviveALoadUnlessTheyHangUnderAParent) {
+  app->scenes().Register("Next", [] {});
+  Cistern::PoolersSO table = Testing::Table({Testing::Pooler({ProbePool("a", 2)})});
+  table.dontDestroyOnloadPool = true;
+  PoolersManager& pools = *PoolersManager::Create(table);
+  SceneObject* holder = SceneObject::Create("Holder");
+  SceneObject* loose = pools.Spawn(PoolerTarget::NONE, "a", {});
+  SceneObject* held = pools.Spawn(PoolerTarget::NONE, "a", {}, {}, &holder->transform());
+  EXPECT_EQ(loose->sceneHandle(), Engine::kKeptSceneHandle);
+  EXPECT_EQ(holder->sceneHandle(), app->scenes().GetActiveScene().handle) << "the holder is not kept for its copy";
+  const Engine::Ref<SceneObject> looseRef(loose), heldRef(held);
+  app->scenes().LoadScene("Next");
+  Step();
+  EXPECT_TRUE(looseRef);
+  EXPECT_FALSE(heldRef) << "gone with its holder's scene";
+}
+
 TEST_F(PoolTest, StartingCopiesGoUnderTheirNamedParent) {
   SceneObject* shelf = SceneObject::Create("Shelf");
   shelf->transform().SetLocalPosition({4, 0, 0});
