@@ -41,21 +41,24 @@ class EffectPieces {
 
   // `count` pieces flung from `center` over the arc from `fromDegrees` through
   // `spanDegrees`, each `near` out at the start and about `far` out at the end,
-  // turned to face the way it flies.
-  void Burst(const char* name, const SpriteRef& sprite, int order, int count, EffectTrack track, Vec3 center,
+  // turned to face the way it flies. The track's own from and to drift them
+  // all alike (smoke rising); sizes and timings differ a little piece to piece.
+  void Burst(const char* name, const SpriteRef& sprite, int order, int count, const EffectTrack& track, Vec3 center,
              float fromDegrees, float spanDegrees, float near, float far) {
-    const float life = track.life, delay = track.delay;
     for (int i = 0; i < count; ++i) {
       const float degrees = fromDegrees + spanDegrees * (static_cast<float>(i) + 0.5f + 0.35f * ArtScatter(i, order)) /
                                               static_cast<float>(count);
       const float radians = degrees * Engine::kDegToRad;
       const Vec3 way{std::cos(radians), std::sin(radians), 0};
+      const float size = 1 + 0.25f * ArtScatter(i, order + 4);
       EffectTrack t = track;
-      t.from = center + way * near;
-      t.to = center + way * (far * (1 + 0.25f * ArtScatter(i, order + 1)));
+      t.from = center + way * near + track.from;
+      t.to = center + way * (far * (1 + 0.25f * ArtScatter(i, order + 1))) + track.to;
+      t.scaleFrom = track.scaleFrom * size;
+      t.scaleTo = track.scaleTo * size;
       t.angle += degrees;
-      t.life = life * (1 + 0.2f * ArtScatter(i, order + 2));
-      t.delay = delay + 0.02f * (ArtScatter(i, order + 3) + 1);
+      t.life = track.life * (1 + 0.2f * ArtScatter(i, order + 2));
+      t.delay = track.delay + 0.02f * (ArtScatter(i, order + 3) + 1);
       Add(name, sprite, order, t);
     }
   }
@@ -128,8 +131,8 @@ void BuildMuzzleEffect(SceneObject& root) {
 void BuildExplosionEffect(SceneObject& root) {
   const EffectSprites& art = EffectArt();
   EffectPieces fx(root);
-  EffectTrack ring = Track(0.08f, 0.9f, {}, {}, {0.45f, 0.4f}, {1.0f, 0.85f}, Color::Hex(0x8A7A70, 0.85f),
-                           Color::Hex(0x5A524E, 0));
+  EffectTrack ring = Track(0.08f, 0.95f, {}, {0, 0.45f, 0}, {0.45f, 0.4f}, {1.05f, 0.9f}, Color::Hex(0x9C8A7A, 0.9f),
+                           Color::Hex(0x6E6258, 0));
   fx.Burst("Smoke Ring", art.puff, 10, 10, ring, {}, 0, 360, 0.4f, 1.9f);
   for (float side : {-1.0f, 1.0f})
     fx.Add("Smoke Column", art.puff, 12,
@@ -155,7 +158,7 @@ void BuildExplosionEffect(SceneObject& root) {
                            Color::Hex(0xFFD8A0, 0));
   wave.tintEase = Ease::Linear;
   fx.Add("Shock Wave", art.ring, 35, wave);
-  EffectTrack debris = Track(0, 0.85f, {}, {}, Even(0.7f), Even(0.6f), Color::White(), Fade(Color::White()));
+  EffectTrack debris = Track(0, 0.85f, {}, {}, Even(1.3f), Even(1.0f), Color::White(), Fade(Color::White()));
   debris.fall = 1.6f;
   debris.spin = 540;
   debris.moveEase = Ease::OutQuad;
@@ -202,7 +205,7 @@ void BuildAppearEffect(SceneObject& root) {
 void BuildDeathEffect(SceneObject& root) {
   const EffectSprites& art = EffectArt();
   EffectPieces fx(root);
-  EffectTrack smoke = Track(0.02f, 0.6f, {}, {}, Even(0.35f), Even(0.85f), Color::Hex(0xEEEAF0, 0.95f),
+  EffectTrack smoke = Track(0.02f, 0.6f, {}, {0, 0.25f, 0}, Even(0.35f), Even(0.85f), Color::Hex(0xEEEAF0, 0.95f),
                             Color::Hex(0x9C96A0, 0));
   fx.Burst("Smoke", art.puff, 20, 7, smoke, {0, 0.1f, 0}, 10, 360, 0.1f, 0.7f);
   fx.Add("Core Puff", art.puff, 21,
