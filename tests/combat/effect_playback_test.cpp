@@ -146,6 +146,36 @@ TEST_F(EffectPlaybackTest, APausedGameHoldsTheEffect) {
   EXPECT_EQ(Look(), held);
 }
 
+// A muzzle flash rides on its gun's muzzle: a gun taken back to its pool mid-flash
+// must not flash again when it is handed out next.
+TEST_F(EffectPlaybackTest, APlayCutShortByItsParentIsOverForGood) {
+  SceneObject* gun = SceneObject::Create("Gun");
+  root->transform().SetParent(&gun->transform());
+  root->SetActive(true);
+  Step(3);
+  gun->SetActive(false);
+  EXPECT_FALSE(root->activeSelf()) << "free for its pool again";
+  gun->SetActive(true);
+  Step();
+  EXPECT_FALSE(root->activeInHierarchy());
+  EXPECT_FALSE(flash->isActiveAndEnabled()) << "nothing of the old play shows on the gun";
+}
+
+TEST_F(EffectPlaybackTest, ASceneLoadInTheMiddleOfAPlayUnderAParentTearsDownCleanly) {
+  app->scenes().Register("Battle", [] {
+    SceneObject* gun = SceneObject::Create("Gun");
+    SceneObject* effect = SceneObject::Create("Flash", &gun->transform());
+    SpriteRenderer* piece = SceneObject::Create("Piece", &effect->transform())->AddComponent<SpriteRenderer>();
+    effect->AddComponent<EffectPlayback>()->AddPiece(piece, EffectTrack{});
+  });
+  app->scenes().Register("Menu", [] {});
+  app->scenes().LoadScene("Battle");
+  Step(2);
+  app->scenes().LoadScene("Menu");
+  Step(2);
+  EXPECT_TRUE(SpriteRenderer::Live().empty()) << "nothing of the battle is left drawing";
+}
+
 TEST_F(EffectPlaybackTest, APieceThatIsGoneIsSkipped) {
   root->SetActive(true);
   Step();

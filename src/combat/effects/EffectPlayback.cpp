@@ -34,6 +34,12 @@ void EffectPlayback::OnEnable() {
   Sample(0);
 }
 
+void EffectPlayback::OnDisable() {
+  // Switched off through a parent (a gun back in its pool with its flash on
+  // it): the play is over, or it would start again when the parent returns.
+  if (gameObject().activeSelf()) gameObject().SetActive(false);
+}
+
 void EffectPlayback::Update() {
   m_elapsed += Engine::Time::deltaTime();
   if (m_elapsed >= m_duration) {

@@ -7,7 +7,10 @@
 // turn and tint go meanwhile. Every play samples the same tracks from time 0,
 // so the hundredth play of a copy is the first one again: a play starts
 // nothing that could outlive it, and a play cut short by an early deactivation
-// leaves nothing behind. Pieces are held by handle; one that is gone is skipped.
+// leaves nothing behind. A play ends with its object: one switched off through
+// its parent (a muzzle flash on a gun that goes back to its pool) deactivates
+// itself as well, so it is free again and does not replay when the parent
+// returns. Pieces are held by handle; one that is gone is skipped.
 // Game time: a paused game holds its effects where they are.
 #include <vector>
 
@@ -45,6 +48,7 @@ class EffectPlayback : public Engine::Component {
   float elapsed() const { return m_elapsed; }
 
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
