@@ -1,0 +1,77 @@
+#include "combat/enemies/EnemyVisual.h"
+
+#include "combat/enemies/Enemy.h"
+#include "combat/enemies/FloatingDamage.h"
+#include "combat/enemies/HealthBar.h"
+#include "combat/enemies/PoolSpawn.h"
+#include "data/stats/EnemyStatSO.h"
+#include "engine/core/SceneObject.h"
+
+namespace Tavrin::Plumeward {
+
+HealthBar* EnemyVisual::GetHealthBar() const { return m_healthBar.Get(); }
+
+void EnemyVisual::Awake() { m_enemy = GetComponent<Enemy>(); }
+
+void EnemyVisual::OnEnable() {
+  if (Enemy* enemy = m_enemy.Get()) {
+    enemy->OnLoadStat.Add(this, &EnemyVisual::HandleLoadStat);
+    enemy->OnTakeDamge.Add(this, &EnemyVisual::HandleTakeDamage);
+    enemy->OnDead.Add(this, &EnemyVisual::HandleDead);
+  }
+}
+
+void EnemyVisual::OnDisable() {
+  if (Enemy* enemy = m_enemy.Get()) {
+    enemy->OnLoadStat.Remove(this, &EnemyVisual::HandleLoadStat);
+    enemy->OnTakeDamge.Remove(this, &EnemyVisual::HandleTakeDamage);
+    enemy->OnDead.Remove(this, &EnemyVisual::HandleDead);
+  }
+  ReleaseHealthBar();
+}
+
+void EnemyVisual::LateUpdate() {
+  HealthBar* bar = m_healthBar.Get();
+  if (bar && bar->gameObject().activeSelf()) bar->transform().SetPosition(transform().position() + m_hpBarOffset);
+}
+
+void EnemyVisual::SpawnAppearVfx() { SpawnFromPool(m_appearVfx, transform().position()); }
+
+void EnemyVisual::HandleLoadStat(const Stat& stat) {
+  m_enemyStat = dynamic_cast<const EnemyStatSO*>(&stat);
+  // Loaded twice in one life: the first bar is let go rather than left behind.
+  ReleaseHealthBar();
+  Engine::SceneObject* spawned = SpawnFromPool(m_healthBarPool, transform().position());
+  if (!spawned) return;
+  spawned->transform().SetLocalScale(m_hpBarScale);
+  HealthBar* bar = spawned->GetComponent<HealthBar>();
+  if (!bar) return;
+  m_healthBar = bar;
+  bar->Show(true);
+  bar->SetRoot(&gameObject());
+  bar->UpdateValue(1);
+}
+
+void EnemyVisual::HandleTakeDamage(float curHp) {
+  HealthBar* bar = m_healthBar.Get();
+  if (!m_enemyStat || !bar) return;
+  bar->UpdateValue(curHp / m_enemyStat->RealHp());
+  Engine::SceneObject* point = bar->floatingDamagePoint.Get();
+  const Engine::Vec3 at = point ? point->transform().position() : bar->transform().position();
+  Engine::SceneObject* number = SpawnFromPool(m_damageTxtPool, at);
+  FloatingDamage* damage = number ? number->GetComponent<FloatingDamage>() : nullptr;
+  Enemy* enemy = m_enemy.Get();
+  if (damage && enemy) damage->UpdateDamageTxt(enemy->DamageTaked());
+}
+
+void EnemyVisual::HandleDead() {
+  SpawnFromPool(m_deadVfxPool, transform().position());
+  if (HealthBar* bar = m_healthBar.Get()) bar->Show(false);
+}
+
+void EnemyVisual::ReleaseHealthBar() {
+  if (HealthBar* bar = m_healthBar.Get()) bar->gameObject().SetActive(false);
+  m_healthBar.Reset();
+}
+
+}  // namespace Tavrin::Plumeward

@@ -1,0 +1,47 @@
+#pragma once
+// What a player sees of an enemy beyond its body: the appear and death effects,
+// a pooled hit-point bar that follows it (placed after every other update), and
+// a floating number per hit. Listens to the enemy's own events while live; when
+// the enemy goes, so does its bar. Without a bar no numbers are shown.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+namespace Tavrin::Plumeward {
+
+class Enemy;
+class EnemyStatSO;
+class HealthBar;
+class Stat;
+
+class EnemyVisual : public Engine::Component {
+ public:
+  std::string m_appearVfx;
+  std::string m_damageTxtPool;
+  std::string m_healthBarPool;
+  Engine::Vec3 m_hpBarOffset;
+  Engine::Vec3 m_hpBarScale{1, 1, 1};
+  std::string m_deadVfxPool;
+
+  HealthBar* GetHealthBar() const;
+
+  void SpawnAppearVfx();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+ private:
+  void HandleLoadStat(const Stat& stat);
+  void HandleTakeDamage(float curHp);
+  void HandleDead();
+  void ReleaseHealthBar();
+
+  Engine::Ref<HealthBar> m_healthBar;
+  Engine::Ref<Enemy> m_enemy;
+  const EnemyStatSO* m_enemyStat = nullptr;  // the catalogue's record
+};
+
+}  // namespace Tavrin::Plumeward

@@ -1,0 +1,38 @@
+#pragma once
+// The prefabs of the enemies and of what they take from pools: one per enemy
+// kind of the content (EnemyWalker ... EnemyKnight, by the stat ids walker ...
+// knight), the HealthBar and the DamageText.
+//
+// An enemy: a kinematic body walking by velocity, a trigger box on the Enemy
+// layer tagged Enemy, the shield sensor and the weapon at its front, and an
+// animator whose clips drive it: the walk clip's event (early in each step)
+// lets it move, the attack clip's event lands the blow. The blow lies in the
+// first half of the attack clip, so a slowed enemy, whose animation runs at
+// half speed, still lands it before the clip's length ends the attack.
+#include <span>
+#include <string_view>
+
+#include "engine/core/Prefab.h"
+
+namespace Tavrin::Plumeward {
+
+class EnemyStatSO;
+class EnemyStatTable;
+
+struct EnemyKind {
+  std::string_view id;      // stat record and pool key
+  std::string_view prefab;  // prefab name in the pool table
+};
+std::span<const EnemyKind> EnemyKinds();
+
+// How far ahead of its front the sensor looks, and how far the weapon reaches.
+inline constexpr float kShieldSenseDistance = 0.12f;
+inline constexpr float kWeaponReach = 0.35f;
+
+// The prefab of the kind `id` (one of EnemyKinds) over its record; an empty
+// prefab for an unknown id. A null record: the enemy loads no stats.
+Engine::Prefab EnemyPrefab(std::string_view id, EnemyStatSO* stat);
+Engine::Prefab HealthBarPrefab();
+Engine::Prefab DamageTextPrefab();
+
+}  // namespace Tavrin::Plumeward

@@ -1,0 +1,52 @@
+#pragma once
+// A short line of text in the world (damage numbers over the battlefield),
+// drawn from a set of glyph sprites and centred on its object. Characters the
+// set lacks are skipped. Each glyph shown is a child sprite; Reserve makes them
+// up front, so a steady game makes none.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+
+namespace Tavrin::Engine {
+class SpriteRenderer;
+}
+
+namespace Tavrin {
+
+struct GlyphSet {
+  struct Glyph {
+    std::shared_ptr<const Engine::Sprite> sprite;
+    float advance = 0;  // world units from this glyph's centre to the next one's
+  };
+  std::array<Glyph, 128> glyphs{};  // by ASCII code; no sprite for a missing glyph
+
+  const Glyph* Find(char c) const;
+};
+
+class GlyphText : public Engine::Component {
+ public:
+  std::shared_ptr<const GlyphSet> glyphSet;
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+
+  const std::string& text() const { return m_text; }
+  void SetText(std::string_view text);
+  Engine::Color color() const { return m_color; }
+  void SetColor(Engine::Color color);
+  // Makes glyph sprites for texts of up to `count` characters.
+  void Reserve(int count);
+
+ private:
+  Engine::SpriteRenderer* GlyphAt(int index);
+  void Layout();
+
+  std::string m_text;
+  Engine::Color m_color = Engine::Color::White();
+  int m_glyphCount = 0;  // child sprites made so far, the first children of this object
+};
+
+}  // namespace Tavrin
