@@ -146,7 +146,6 @@ void Enemy::StopMove() {
 void Enemy::Idle_Update() {
   Helper::PlayAnim(m_anim.Get(), StateName(EnemyState::Idle));
   AttackChecking();
-  if (m_fsm.state() != EnemyState::Idle) return;
   const EnemySkillAffected* skills = m_skillAffected.Get();
   if (GameController::IsPlaying() && skills && !skills->IsFreezing() && !m_isAttacking)
     ChangeState(EnemyState::Walk);
@@ -156,7 +155,6 @@ void Enemy::Walk_Update() {
   UpdateMoveSpeed();
   Helper::PlayAnim(m_anim.Get(), StateName(EnemyState::Walk));
   AttackChecking();
-  if (m_fsm.state() != EnemyState::Walk) return;
   const EnemySkillAffected* skills = m_skillAffected.Get();
   if ((skills && skills->IsFreezing()) || !GameController::IsPlaying()) ChangeState(EnemyState::Idle);
 }
