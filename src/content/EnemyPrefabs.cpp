@@ -16,6 +16,8 @@
 #include "content/EnemyArt.h"
 #include "content/GameLayers.h"
 #include "data/stats/EnemyStatSO.h"
+#include "data/stats/EnemyStatTable.h"
+#include "engine/core/PrefabLibrary.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
@@ -151,15 +153,20 @@ void BuildEnemy(SceneObject& root, const KindRecipe& recipe, EnemyStatSO* stat) 
 
 std::span<const EnemyKind> EnemyKinds() { return kKinds; }
 
-Prefab EnemyPrefab(std::string_view id, EnemyStatSO* stat) {
+Prefab::Recipe EnemyRecipe(std::string_view id, EnemyStatSO* stat) {
   for (const KindRecipe& recipe : kRecipes)
-    if (recipe.kind.id == id)
-      return Prefab(std::string(recipe.kind.prefab), [&recipe, stat](SceneObject& root) { BuildEnemy(root, recipe, stat); });
+    if (recipe.kind.id == id) return [&recipe, stat](SceneObject& root) { BuildEnemy(root, recipe, stat); };
   return {};
 }
 
-Prefab HealthBarPrefab() {
-  return Prefab("HealthBar", [](SceneObject& root) {
+Prefab EnemyPrefab(std::string_view id, EnemyStatSO* stat) {
+  for (const KindRecipe& recipe : kRecipes)
+    if (recipe.kind.id == id) return Prefab(std::string(recipe.kind.prefab), EnemyRecipe(id, stat));
+  return {};
+}
+
+Prefab::Recipe HealthBarRecipe() {
+  return [](SceneObject& root) {
     auto* bar = root.AddComponent<HealthBar>();
     SceneObject* back = SceneObject::Create("Back", &root.transform());
     auto* backSprite = back->AddComponent<SpriteRenderer>();
@@ -176,11 +183,13 @@ Prefab HealthBarPrefab() {
     SceneObject* point = SceneObject::Create("DamagePoint", &root.transform());
     point->transform().SetLocalPosition({0, 0.22f, 0});
     bar->floatingDamagePoint = point;
-  });
+  };
 }
 
-Prefab DamageTextPrefab() {
-  return Prefab("DamageText", [](SceneObject& root) {
+Prefab HealthBarPrefab() { return Prefab("HealthBar", HealthBarRecipe()); }
+
+Prefab::Recipe DamageTextRecipe() {
+  return [](SceneObject& root) {
     auto* text = root.AddComponent<GlyphText>();
     text->glyphSet = EnemyArt::DamageGlyphs();
     text->sortingLayerName = "Effect";
@@ -190,7 +199,16 @@ Prefab DamageTextPrefab() {
     auto* number = root.AddComponent<FloatingDamage>();
     number->m_damageTxt = text;
     number->color = Color::Hex(0xFFF1C1);
-  });
+  };
+}
+
+Prefab DamageTextPrefab() { return Prefab("DamageText", DamageTextRecipe()); }
+
+void RegisterEnemyPrefabs(EnemyStatTable& stats) {
+  for (const KindRecipe& recipe : kRecipes)
+    PrefabLibrary::Register(std::string(recipe.kind.prefab), EnemyRecipe(recipe.kind.id, stats.Find(recipe.kind.id)));
+  PrefabLibrary::Register("HealthBar", HealthBarRecipe());
+  PrefabLibrary::Register("DamageText", DamageTextRecipe());
 }
 
 }  // namespace Tavrin::Plumeward

@@ -29,10 +29,17 @@ std::span<const EnemyKind> EnemyKinds();
 inline constexpr float kShieldSenseDistance = 0.12f;
 inline constexpr float kWeaponReach = 0.35f;
 
-// The prefab of the kind `id` (one of EnemyKinds) over its record; an empty
-// prefab for an unknown id. A null record: the enemy loads no stats.
+// The recipe of the kind `id` (one of EnemyKinds) over its record; none for an
+// unknown id. A null record: the enemy loads no stats.
+Engine::Prefab::Recipe EnemyRecipe(std::string_view id, EnemyStatSO* stat);
 Engine::Prefab EnemyPrefab(std::string_view id, EnemyStatSO* stat);
+Engine::Prefab::Recipe HealthBarRecipe();
 Engine::Prefab HealthBarPrefab();
+Engine::Prefab::Recipe DamageTextRecipe();
 Engine::Prefab DamageTextPrefab();
+
+// Registers every prefab above in the prefab library, each enemy over its
+// record in `stats` (which must outlive the registrations: the catalogue's).
+void RegisterEnemyPrefabs(EnemyStatTable& stats);
 
 }  // namespace Tavrin::Plumeward

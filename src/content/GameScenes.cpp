@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/EffectPrefabs.h"
+#include "content/EnemyPrefabs.h"
 #include "content/OutOfCoinDialogPrefab.h"
 #include "content/SaveNoticePrefab.h"
 #include "content/ScreenFaderPrefab.h"
@@ -112,6 +113,7 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
   Panekit::RegisterGenericDialogTemplates();
   RegisterOutOfCoinDialogTemplate();
   RegisterEffectPrefabs();
+  RegisterEnemyPrefabs(catalogue.enemyStats);
   scenes.Register(EnumName(GameScene::Loading), BuildLoading);
   scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue, drillEveryFrames] { BuildDataTransfer(catalogue, drillEveryFrames); });
   scenes.Register(EnumName(GameScene::Menu), BuildMenu);

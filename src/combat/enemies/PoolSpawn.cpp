@@ -1,8 +1,13 @@
 #include "combat/enemies/PoolSpawn.h"
 
+#include "pooling/PoolersManager.h"
+
 namespace Tavrin::Plumeward {
 
-// Placeholder until the pool manager lands on main; never committed.
-Engine::SceneObject* SpawnFromPool(std::string_view, Engine::Vec3) { return nullptr; }
+Engine::SceneObject* SpawnFromPool(std::string_view key, Engine::Vec3 position) {
+  if (key.empty()) return nullptr;
+  Cistern::PoolersManager* pools = Cistern::PoolersManager::Ins();
+  return pools ? pools->Spawn(Cistern::PoolerTarget::NONE, key, position) : nullptr;
+}
 
 }  // namespace Tavrin::Plumeward

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace Tavrin::Engine {
@@ -172,22 +173,53 @@ void Painter::Outline(float thickness, Color color) {
   if (thickness <= 0 || m_image.empty()) return;
   const int w = m_image.width(), h = m_image.height();
   const int reach = static_cast<int>(std::ceil(thickness + 1));
-  std::vector<float> rim(static_cast<size_t>(w) * static_cast<size_t>(h), 0.0f);
+  // How much of the rim a neighbour at (dx, dy) can give, by the distance to
+  // the near edge of its pixel; the largest first, so a pixel stops looking
+  // once no neighbour left could raise what it has.
+  struct Tap {
+    int dx, dy;
+    float cover;
+  };
+  std::vector<Tap> taps;
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) {
+      float ex = std::max(std::abs(dx) - 0.5f, 0.0f), ey = std::max(std::abs(dy) - 0.5f, 0.0f);
+      float cover = Coverage(std::sqrt(ex * ex + ey * ey) - thickness);
+      if (cover > 0) taps.push_back({dx, dy, cover});
+    }
+  std::stable_sort(taps.begin(), taps.end(), [](const Tap& a, const Tap& b) { return a.cover > b.cover; });
+  // Pixels with no art within reach get no rim: found by a box maximum of the
+  // alpha, one pass along the rows and one down the columns.
+  const auto index = [w](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x); };
+  std::vector<uint8_t> rowMax(static_cast<size_t>(w) * static_cast<size_t>(h), 0), near(rowMax.size(), 0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
+      uint8_t most = 0;
+      for (int nx = std::max(0, x - reach); nx <= std::min(w - 1, x + reach); ++nx) most = std::max(most, m_image.At(nx, y).a);
+      rowMax[index(x, y)] = most;
+    }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t most = 0;
+      for (int ny = std::max(0, y - reach); ny <= std::min(h - 1, y + reach); ++ny) most = std::max(most, rowMax[index(x, ny)]);
+      near[index(x, y)] = most;
+    }
+  std::vector<float> rim(static_cast<size_t>(w) * static_cast<size_t>(h), 0.0f);
+  const Tap* tap0 = taps.data();
+  const size_t tapCount = taps.size();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (near[index(x, y)] == 0) continue;
       float best = 0;
-      for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
-          int nx = x + dx, ny = y + dy;
-          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-          float a = m_image.At(nx, ny).a / 255.0f;
-          if (a <= best) continue;
-          // Distance to the near edge of the art pixel, not to its centre.
-          float ex = std::max(std::abs(dx) - 0.5f, 0.0f), ey = std::max(std::abs(dy) - 0.5f, 0.0f);
-          float reachCover = Coverage(std::sqrt(ex * ex + ey * ey) - thickness);
-          best = std::max(best, a * reachCover);
-        }
-      rim[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = best;
+      for (size_t i = 0; i < tapCount; ++i) {
+        const Tap& tap = tap0[i];
+        if (tap.cover <= best) break;
+        int nx = x + tap.dx, ny = y + tap.dy;
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+        float a = m_image.At(nx, ny).a / 255.0f * tap.cover;
+        if (a > best) best = a;
+      }
+      rim[index(x, y)] = best;
     }
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
