@@ -200,6 +200,11 @@ Image BoardGround() {
   Painter p(image);
   const float w = static_cast<float>(b.width()), h = static_cast<float>(b.height());
   p.FillRect(0, 0, w, h, Fill::Linear({0, 0}, Color::Hex(0x5E7944), {0, h}, Color::Hex(0x33472B)));
+  // Mown stripes across the camp ground, and a trodden patch where the board stands.
+  const float stripe = 0.9f * kGroundPixelsPerUnit;
+  for (float y = stripe / 2; y < h; y += 2 * stripe) p.FillRect(0, y, w, stripe, Color::Hex(0x000000, 0.06f));
+  p.FillEllipse({w / 2, h * 0.45f}, {w * 0.44f, h * 0.42f},
+                Fill::Radial({w / 2, h * 0.45f}, w * 0.44f, Color::Hex(0x8A7A50, 0.22f), Color::Hex(0x8A7A50, 0)));
   for (int i = 0; i < 900; ++i) {
     const Vec2 at{w / 2 * (1 + ArtScatter(i, 21)), h / 2 * (1 + ArtScatter(i, 22))};
     const Color blade = i % 3 ? Color::Hex(0x26361C, 0.3f) : Color::Hex(0x8AAE62, 0.22f);
@@ -284,6 +289,8 @@ constexpr Decoration kDecorations[] = {
     {&Art::tuft, {2.5f, 5.6f, 0}, 0.8f},    {&Art::flowers, {4.2f, 5.7f, 0}, 0.8f},
     {&Art::banner, {-5.0f, 6.5f, 0}, 1.0f},
     {&Art::tuft, {-4.9f, -9.2f, 0}, 1.0f},  {&Art::stone, {4.9f, -9.25f, 0}, 1.0f},
+    {&Art::flowers, {-5.05f, -3.4f, 0}, 0.9f}, {&Art::stone, {5.05f, -2.2f, 0}, 0.8f},
+    {&Art::tuft, {5.05f, -5.9f, 0}, 0.9f},   {&Art::tuft, {-5.05f, -7.1f, 0}, 0.8f},
 };
 
 void Place(Engine::Transform& root, const char* name, const SpriteRef& sprite, Vec3 at, int order, float scale = 1) {
