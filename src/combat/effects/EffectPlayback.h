@@ -44,8 +44,6 @@ class EffectPlayback : public Engine::Component {
   void AddPiece(Engine::SpriteRenderer* sprite, const EffectTrack& track);
 
   float duration() const { return m_duration; }
-  // Seconds into the current play.
-  float elapsed() const { return m_elapsed; }
 
   void OnEnable() override;
   void OnDisable() override;
