@@ -14,7 +14,7 @@
 #include "content/BattlefieldArt.h"
 #include "content/EffectPrefabs.h"
 #include "engine/core/Application.h"
-#include "engine/core/Prefab.h"
+#include "engine/core/PrefabLibrary.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
@@ -68,24 +68,22 @@ int main(int argc, char** argv) {
   // Each effect starts late enough to be `share` of the way through when the
   // picture is taken.
   struct Started {
-    SceneObject* effect;
+    Ref<SceneObject> effect;
     int startFrame;
   };
   std::vector<Started> effects;
   int lastFrame = 0;
+  Plumeward::RegisterEffectPrefabs();
   for (const Shown& shown : kShown) {
-    for (const auto& recipe : Plumeward::kEffectRecipes) {
-      if (recipe.prefabName != shown.prefab) continue;
-      SceneObject* effect = Prefab(std::string(recipe.prefabName), recipe.build).Instantiate(shown.at);
-      effect->SetActive(false);
-      const int frames = static_cast<int>(effect->GetComponent<Plumeward::EffectPlayback>()->duration() * share / kFrame);
-      effects.push_back({effect, -frames});
-      lastFrame = std::max(lastFrame, frames);
-    }
+    SceneObject* effect = PrefabLibrary::Find(shown.prefab)->Instantiate(shown.at);
+    effect->SetActive(false);
+    const int frames = static_cast<int>(effect->GetComponent<Plumeward::EffectPlayback>()->duration() * share / kFrame);
+    effects.push_back({effect, -frames});
+    lastFrame = std::max(lastFrame, frames);
   }
   for (int frame = 0; frame <= lastFrame; ++frame) {
     for (const Started& s : effects)
-      if (s.startFrame + lastFrame == frame) s.effect->SetActive(true);
+      if (s.startFrame + lastFrame == frame && s.effect) s.effect->SetActive(true);
     if (frame < lastFrame) app.Tick(kFrame);
   }
   return render.SaveScreenshot(*target, argv[1]) ? 0 : 1;
