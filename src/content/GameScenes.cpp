@@ -5,6 +5,7 @@
 #include "content/OutOfCoinDialogPrefab.h"
 #include "content/SaveNoticePrefab.h"
 #include "content/ScreenFaderPrefab.h"
+#include "content/ShieldPrefab.h"
 #include "data/DataGroup.h"
 #include "data/GameCatalogue.h"
 #include "data/DrillPlay.h"
@@ -114,6 +115,7 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
   RegisterOutOfCoinDialogTemplate();
   RegisterEffectPrefabs();
   RegisterEnemyPrefabs(catalogue.enemyStats);
+  RegisterShieldPrefabs(catalogue.shieldStat);
   scenes.Register(EnumName(GameScene::Loading), BuildLoading);
   scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue, drillEveryFrames] { BuildDataTransfer(catalogue, drillEveryFrames); });
   scenes.Register(EnumName(GameScene::Menu), BuildMenu);

@@ -38,9 +38,7 @@ void Shield::UnregisterEvents() {
   ActionManagerExtension::RemoveActionEvent(this, GameplayAction::UPGRADE_SKILL, m_OnUpgradeSkill);
 }
 
-float Shield::DurabilityRemainingRate() const {
-  return m_shieldStat ? m_durability / m_shieldStat->durability : 0;
-}
+float Shield::DurabilityRemainingRate() const { return m_shieldStat ? m_durability / m_shieldStat->durability : 0; }
 
 void Shield::LoadStats() {
   ShieldStatSO* stat = m_shieldStat;

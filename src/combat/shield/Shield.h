@@ -24,9 +24,7 @@ class ShieldStatSO;
 
 using ShieldCallback = std::function<void()>;
 
-class Shield : public Engine::Component,
-               public IDamageable,
-               public ActionEventDispatcher::IActionEventDispatcher {
+class Shield : public Engine::Component, public IDamageable, public ActionEventDispatcher::IActionEventDispatcher {
  public:
   // The authored stat record, shared with the catalogue that owns it (which
   // outlives every scene). Null: the shield does nothing.

@@ -1,5 +1,5 @@
 #pragma once
-// A level's shield over the kept managers (bus, player record on a memory
+// The game's shield over the kept managers (bus, player record on a memory
 // store, catalogue with one passive skill), with the game playing. What the
 // shield posts is recorded in `posted`; a posted Gameover ends play as the game
 // controller does.
@@ -8,6 +8,7 @@
 
 #include "combat/shield/Shield.h"
 #include "combat/shield/ShieldBonusReceiver.h"
+#include "content/ShieldPrefab.h"
 #include "data/DataGroup.h"
 #include "data/Pref.h"
 #include "data/UserDataHandler.h"
@@ -62,8 +63,8 @@ class ShieldTest : public EngineTest {
     stat = MakeShieldStat();
     posted.clear();
     bus = Engine::SceneObject::Create("Bus")->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
-    for (GameplayAction id : {GameplayAction::SHIELD_HITTED, GameplayAction::REPAIR_SHIELD,
-                              GameplayAction::UPGRADE_SHEILD})
+    for (GameplayAction id :
+         {GameplayAction::SHIELD_HITTED, GameplayAction::REPAIR_SHIELD, GameplayAction::UPGRADE_SHEILD})
       Record(id);
     bus->RegisterEvent(Plumeward::GameState::Gameover, ActionEventDispatcher::EventHandler::From([this](auto&) {
                          posted.push_back("Gameover");
@@ -73,17 +74,17 @@ class ShieldTest : public EngineTest {
     data = Engine::SceneObject::Create("DataGroup")->AddComponent<Plumeward::DataGroup>();
     data->skillShopData = &skills;
     Step();
-    Engine::SceneObject* wall = Engine::SceneObject::Create("Shield");
-    bonus = wall->AddComponent<Plumeward::ShieldBonusReceiver>();
-    shield = wall->AddComponent<Plumeward::Shield>();
-    shield->SetShieldStat(&stat);
+    Plumeward::RegisterShieldPrefabs(stat);
+    shield = Plumeward::BuildShield();
+    ASSERT_NE(shield, nullptr);
+    bonus = shield->GetComponent<Plumeward::ShieldBonusReceiver>();
     shield->Init();
     Plumeward::GameController::ChangeState(Plumeward::GameState::Playing);
   }
 
   void Record(GameplayAction id) {
-    bus->RegisterEvent(id, ActionEventDispatcher::EventHandler::From(
-                               [this, id](auto&) { posted.push_back(Engine::EnumName(id)); }));
+    bus->RegisterEvent(
+        id, ActionEventDispatcher::EventHandler::From([this, id](auto&) { posted.push_back(Engine::EnumName(id)); }));
   }
 
   void SetCoins(int coins) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "board/BattleWall.h"
 #include "content/GameLayers.h"
+#include "content/ShieldPrefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "flow/GameState.h"
@@ -24,31 +24,27 @@ class BattleWallTest : public Testing::EngineTest {
     auto* bus = SceneObject::Create("Bus")->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
     bus->RegisterEvent(GameState::Gameover,
                        ActionEventDispatcher::EventHandler::From([this](const Engine::Payload&) { ++gameovers; }));
-    SceneObject* wall = SceneObject::Create("Battle Wall");
-    wall->SetLayer(GameLayer::Wall);
-    wall->transform().SetLocalPosition({-4, 3, 0});
-    wall->AddComponent<BoxCollider2D>(Engine::Vec2{0.4f, 6})->SetIsTrigger(true);
-    wall->AddComponent<BattleWall>();
+    BuildBattleWall();
   }
 
-  // A body walking from the lane into the wall's zone.
-  void WalkIn(std::string_view tag, int layer) {
+  // A body on a lane walking past the shield into the wall's zone.
+  void WalkIn(std::string_view tag, int layer, float laneY = 3) {
     SceneObject* body = SceneObject::Create("Walker");
     body->SetTag(std::string(tag));
     body->SetLayer(layer);
-    body->transform().SetLocalPosition({-2, 3, 0});
-    body->AddComponent<BoxCollider2D>(Engine::Vec2{0.6f, 1});
+    body->transform().SetLocalPosition({-2.5f, laneY, 0});
+    body->AddComponent<BoxCollider2D>(Engine::Vec2{0.5f, 1});
     Step(2);
-    body->transform().SetLocalPosition({-4, 3, 0});
+    body->transform().SetLocalPosition({-3.9f, laneY, 0});
     Step(2);
   }
 
   int gameovers = 0;
 };
 
-TEST_F(BattleWallTest, AnEnemyReachingTheWallLosesTheLevel) {
-  WalkIn(GameTag::Enemy, GameLayer::Enemy);
-  EXPECT_EQ(gameovers, 1);
+TEST_F(BattleWallTest, AnEnemyReachingTheWallOnAnyLaneLosesTheLevel) {
+  for (float lane : {1.5f, 3.0f, 4.5f}) WalkIn(GameTag::Enemy, GameLayer::Enemy, lane);
+  EXPECT_EQ(gameovers, 3);
 }
 
 TEST_F(BattleWallTest, NothingButAnEnemyEndsTheLevelThere) {

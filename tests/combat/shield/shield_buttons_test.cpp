@@ -143,9 +143,7 @@ TEST_F(ShieldButtonsTest, GainsShowAsTheirFloatsDefaultText) {
     const char* expected;
   };
   const Case cases[] = {
-      {100, 2, 1, "+50"},
-      {30, 2, 0, "+7.5"},
-      {10, 3, 0, "+1.6666667"},  // not the digits of the double it widens to
+      {100, 2, 1, "+50"}, {30, 2, 0, "+7.5"}, {10, 3, 0, "+1.6666667"},  // not the digits of the double it widens to
   };
   for (const Case& c : cases) {
     stat.durabilityUp = c.durabilityUp;

@@ -17,9 +17,7 @@ using Testing::ShieldTest;
 class FakeBoosters : public Engine::Component, public IBoosterQuery {
  public:
   bool invincible = false;
-  bool IsBoosterActive(BoosterType type) const override {
-    return type == BoosterType::INVINCIBLE_SHIELD && invincible;
-  }
+  bool IsBoosterActive(BoosterType type) const override { return type == BoosterType::INVINCIBLE_SHIELD && invincible; }
   void Awake() override { InterfaceSlot<IBoosterQuery>::Fill(this); }
   void OnDestroy() override { InterfaceSlot<IBoosterQuery>::Clear(this); }
 };
@@ -107,8 +105,8 @@ TEST_F(ShieldTest, EachRepairWithinALevelCostsOneStepMore) {
     EXPECT_EQ(repair.failed, 0);
   }
   EXPECT_EQ(shield->RepairPrice(), 170);
-  EXPECT_THAT(posted, ElementsAre("SHIELD_HITTED", "REPAIR_SHIELD", "SHIELD_HITTED", "REPAIR_SHIELD",
-                                  "SHIELD_HITTED", "REPAIR_SHIELD"));
+  EXPECT_THAT(posted, ElementsAre("SHIELD_HITTED", "REPAIR_SHIELD", "SHIELD_HITTED", "REPAIR_SHIELD", "SHIELD_HITTED",
+                                  "REPAIR_SHIELD"));
 
   shield->Init();
   EXPECT_EQ(shield->RepairPrice(), 80) << "a new level start sets the price back";
@@ -214,7 +212,7 @@ TEST_F(ShieldTest, TheShieldPriceTakesTheSkillBonusOffRoundedHalfToEven) {
       {5, 0.5f, 3},      // 2.5 gives 2
       {7, 0.5f, 3},      // 3.5 gives 4
       {9, 0.5f, 5},      // 4.5 gives 4
-      {100, 0, 100},
+      {100, 0, 100},     // a skill without a bonus yet
       {100, 1.5f, 0},    // a bonus past the price makes it free, never a payout
   };
   for (const Case& c : cases) {
