@@ -94,6 +94,8 @@ void BuildEnemy(SceneObject& root, const KindRecipe& recipe, EnemyStatSO* stat) 
   const Vec2 size = art.bodyMax - art.bodyMin, center = (art.bodyMin + art.bodyMax) * 0.5f;
   root.SetLayer(GameLayer::Enemy);
   root.SetTag(std::string(GameTag::Enemy));
+  // Drawn gliding between the 50 Hz steps that walk it.
+  root.transform().SetInterpolate(true);
   root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
   auto* box = root.AddComponent<BoxCollider2D>(size);
   box->SetOffset(center);
@@ -103,7 +105,7 @@ void BuildEnemy(SceneObject& root, const KindRecipe& recipe, EnemyStatSO* stat) 
   auto* sprite = body->AddComponent<SpriteRenderer>();
   sprite->SetSprite(art.idle.front());
   sprite->SetSortingLayerName("Gameplay");
-  sprite->sortingOrder = 10;
+  sprite->sortingOrder = EnemyVisual::kBodyOrder;
   auto* anim = root.AddComponent<Animator>();
   anim->SetController(ControllerOf(recipe));
   anim->SetSpriteTarget(sprite);
@@ -144,6 +146,7 @@ void BuildEnemy(SceneObject& root, const KindRecipe& recipe, EnemyStatSO* stat) 
   visual->m_deadVfxPool = "death_vfx";
   visual->m_hpBarOffset = {center.x, art.bodyMax.y + 0.12f, 0};
   visual->m_hpBarScale = {recipe.barScale, 1, 1};
+  visual->m_body = sprite;
   auto* events = root.AddComponent<EnemyAnimEvent>();
   events->m_enemy = enemy;
   events->m_weapon = weapon;

@@ -5,7 +5,10 @@
 #include "combat/enemies/HealthBar.h"
 #include "combat/enemies/PoolSpawn.h"
 #include "data/stats/EnemyStatSO.h"
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Tavrin::Plumeward {
 
@@ -32,13 +35,18 @@ void EnemyVisual::OnDisable() {
 
 void EnemyVisual::LateUpdate() {
   HealthBar* bar = m_healthBar.Get();
-  if (bar && bar->gameObject().activeSelf()) bar->transform().SetPosition(transform().position() + m_hpBarOffset);
+  // Where the enemy is drawn: it glides between physics steps, and so does its bar.
+  if (bar && bar->gameObject().activeSelf())
+    bar->transform().SetPosition(transform().RenderedPlacement().position + m_hpBarOffset);
 }
 
 void EnemyVisual::SpawnAppearVfx() { SpawnFromPool(m_appearVfx, transform().position()); }
 
 void EnemyVisual::HandleLoadStat(const Stat& stat) {
   m_enemyStat = dynamic_cast<const EnemyStatSO*>(&stat);
+  // Enemies walk along their lane: one lower on the screen stands nearer, over those above it.
+  if (Engine::SpriteRenderer* body = m_body.Get())
+    body->sortingOrder = kBodyOrder - static_cast<int>(std::lround(transform().position().y * 10));
   // Loaded twice in one life: the first bar is let go rather than left behind.
   ReleaseHealthBar();
   Engine::SceneObject* spawned = SpawnFromPool(m_healthBarPool, transform().position());

@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
+namespace Tavrin::Engine {
+class SpriteRenderer;
+}
+
 namespace Tavrin::Plumeward {
 
 class Enemy;
@@ -23,6 +27,9 @@ class EnemyVisual : public Engine::Component {
   Engine::Vec3 m_hpBarOffset;
   Engine::Vec3 m_hpBarScale{1, 1, 1};
   std::string m_deadVfxPool;
+  // The enemy's drawing, ordered by its height on the screen at each spawn.
+  Engine::Ref<Engine::SpriteRenderer> m_body;
+  static constexpr int kBodyOrder = 100;
 
   HealthBar* GetHealthBar() const;
 

@@ -8,6 +8,7 @@
 #include "combat/enemies/FloatingDamage.h"
 #include "combat/enemies/HealthBar.h"
 #include "engine/core/PrefabLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "pooling/PoolersManager.h"
 #include "screens/GlyphText.h"
 #include "support/PoolTables.h"
@@ -83,7 +84,9 @@ TEST_F(EnemyVisualsTest, TheBarFollowsTheEnemyAndShowsHalfAtHalfItsHitPoints) {
   Step(40);
   const Engine::Vec3 at = enemy->transform().position();
   EXPECT_LT(at.x, 1) << "it walked";
-  EXPECT_EQ(bar->transform().position(), at + visual->m_hpBarOffset);
+  EXPECT_EQ(bar->transform().position(), enemy->transform().RenderedPlacement().position + visual->m_hpBarOffset)
+      << "over the enemy as drawn";
+  EXPECT_NEAR(bar->transform().position().x, at.x + visual->m_hpBarOffset.x, 0.05f);
 
   enemy->TakeDamage(stat.RealHp() / 2);
   EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
@@ -92,6 +95,19 @@ TEST_F(EnemyVisualsTest, TheBarFollowsTheEnemyAndShowsHalfAtHalfItsHitPoints) {
   const auto numbers = ShownNumbers();
   ASSERT_EQ(numbers.size(), 1u);
   EXPECT_EQ(numbers[0]->m_damageTxt->text(), "-5.0");
+}
+
+TEST_F(EnemyVisualsTest, AnEnemyLowerOnTheScreenIsDrawnOverOneAboveIt) {
+  Enemy* upper = Spawn("walker", {1, 4.5f, 0});
+  Enemy* lower = Spawn("walker", {1, 4.4f, 0});
+  const auto order = [](Enemy* e) { return e->GetComponent<EnemyVisual>()->m_body->sortingOrder; };
+  EXPECT_GT(order(lower), order(upper));
+  // Handed out again on another lane, it is ordered anew.
+  upper->TakeDamage(100);
+  upper->transform().SetPosition({1, 1.5f, 0});
+  upper->gameObject().SetActive(true);
+  upper->Init(false);
+  EXPECT_GT(order(upper), order(lower));
 }
 
 TEST_F(EnemyVisualsTest, DeathLeavesItsEffectAndTakesTheBarAway) {
