@@ -126,14 +126,24 @@ void Animator::ConsumeTriggers() {
 }
 
 bool Animator::FireEvents(int layer, const AnimationClip& clip, float from, float to, bool includeFrom) {
-  std::vector<const AnimationEvent*> due;
-  for (const AnimationEvent& e : clip.events)
-    if ((e.time > from || (includeFrom && e.time == from)) && e.time <= to) due.push_back(&e);
-  if (due.empty()) return true;
-  std::stable_sort(due.begin(), due.end(),
-                   [](const AnimationEvent* a, const AnimationEvent* b) { return a->time < b->time; });
+  const auto isDue = [&](const AnimationEvent& e) { return (e.time > from || (includeFrom && e.time == from)) && e.time <= to; };
   const unsigned entry = m_layers[static_cast<size_t>(layer)].entry;
-  for (const AnimationEvent* e : due) {
+  // The due events in time order, ties in list order, found one at a time so
+  // that a frame with events allocates nothing.
+  const AnimationEvent* last = nullptr;
+  size_t lastIndex = 0;
+  for (;;) {
+    const AnimationEvent* e = nullptr;
+    size_t index = 0;
+    for (size_t i = 0; i < clip.events.size(); ++i) {
+      const AnimationEvent& candidate = clip.events[i];
+      if (!isDue(candidate)) continue;
+      if (last && (candidate.time < last->time || (candidate.time == last->time && i <= lastIndex))) continue;
+      if (!e || candidate.time < e->time) e = &candidate, index = i;
+    }
+    if (!e) break;
+    last = e;
+    lastIndex = index;
     // Handlers see the clip at their event's time, and a handler that stops the
     // animator leaves it there, so the events after it are still ahead.
     m_layers[static_cast<size_t>(layer)].time = e->time;

@@ -4,8 +4,9 @@
 // speed. Animation events call a method by name (SendMessage) on this object
 // exactly once each time the clip's time passes theirs: a frame that jumps
 // over several, or a looping clip that wraps (maybe several times), fires each
-// pass in time order; an event at 0 fires when a pass starts. Clips with
-// frames show them on the sprite target. An animator that is enabled again
+// pass in time order (events of one time in the order listed), allocating
+// nothing; an event at 0 fires when a pass starts. Clips with frames show them
+// on the sprite target. An animator that is enabled again
 // (an object back from its pool) starts over in its default states, with no
 // triggers waiting.
 #include <memory>

@@ -90,13 +90,14 @@ TEST_F(AnimatorTest, LoopingEventsFireOncePerPassAtStartMiddleAndEnd) {
 }
 
 TEST_F(AnimatorTest, AFrameThatJumpsOverEventsFiresEachInTimeOrder) {
-  // Authored out of order on purpose.
-  Make({State("Attack")}, {Clip("Attack", 1, false, {{0.25f, "Second"}, {0.125f, "First"}, {0.75f, "Third"}})});
+  // Authored out of order on purpose; two at one time fire as listed.
+  Make({State("Attack")},
+       {Clip("Attack", 1, false, {{0.25f, "Second"}, {0.125f, "First"}, {0.75f, "Third"}, {0.25f, "AlsoSecond"}})});
   Step(1, 0.3125f);
-  EXPECT_EQ(probe->calls, (std::vector<std::string>{"First", "Second"}));
+  EXPECT_EQ(probe->calls, (std::vector<std::string>{"First", "Second", "AlsoSecond"}));
   Step(1, 0.3125f);  // 0.625: nothing due
   Step(1, 0.3125f);  // 0.9375
-  EXPECT_EQ(probe->calls, (std::vector<std::string>{"First", "Second", "Third"}));
+  EXPECT_EQ(probe->calls, (std::vector<std::string>{"First", "Second", "AlsoSecond", "Third"}));
 }
 
 TEST_F(AnimatorTest, AShortLoopWrappingSeveralTimesInOneFrameFiresEveryPass) {
