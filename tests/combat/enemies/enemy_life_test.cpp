@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "combat/enemies/EnemyAnimEvent.h"
+#include "combat/shield/Shield.h"
+#include "content/ShieldPrefab.h"
+#include "data/stats/ShieldStatSO.h"
 #include "combat/enemies/EnemyWeapon.h"
 #include "combat/enemies/ShieldDetection.h"
 #include "combat/enemies/EnemyFixture.h"
@@ -63,6 +66,34 @@ TEST_F(EnemyLifeTest, TheBomberBurstsOnTheShieldOnceAndDiesOfIt) {
   EXPECT_EQ(posted, (std::vector<std::string>{"DIE"}));
   EXPECT_TRUE(bomber->IsDead());
   EXPECT_EQ(bomber->gameObject().layer(), GameLayer::DeadEnemy);
+}
+
+// The real shield and battle wall of the gameplay scene, with the real enemies.
+TEST_F(EnemyLifeTest, EveryKindWearsDownTheScenesShieldFromWhereItStops) {
+  ShieldStatSO shieldStat;
+  shieldStat.id = "shield";
+  shieldStat.durability = 1000;
+  RegisterShieldPrefabs(shieldStat);
+  Shield* shield = BuildShield();
+  ASSERT_NE(shield, nullptr);
+  shield->Init();
+  for (std::string_view kind : {"walker", "runner", "brute", "bomber", "knight"}) {
+    const float before = shield->durability();
+    Enemy* enemy = Spawn(kind, {1, 1.5f, 0});
+    ASSERT_TRUE(StepUntil([&] { return shield->durability() < before; })) << kind;
+    EXPECT_FLOAT_EQ(shield->durability(), before - stat.damage) << kind;
+    enemy->gameObject().SetActive(false);
+  }
+}
+
+TEST_F(EnemyLifeTest, WithoutAShieldAnEnemyReachesTheBattleWallAndEndsTheGame) {
+  int gameovers = 0;
+  bus->RegisterEvent(GameState::Gameover, ActionEventDispatcher::EventHandler::From([&](const Engine::Payload&) { ++gameovers; }));
+  BuildBattleWall();
+  Enemy* enemy = Spawn("runner", {-1, 4.5f, 0});
+  ASSERT_TRUE(StepUntil([&] { return gameovers > 0; }, 10));
+  EXPECT_EQ(gameovers, 1);
+  EXPECT_LT(enemy->transform().position().x, -3.5f);
 }
 
 TEST_F(EnemyLifeTest, ABlowWithNoShieldInRangeDoesNothingAndTheBomberLives) {
