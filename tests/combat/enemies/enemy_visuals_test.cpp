@@ -159,6 +159,31 @@ TEST_F(EnemyVisualsTest, APooledEnemyReusedAfterDeathStartsClean) {
   }
 }
 
+TEST_F(EnemyVisualsTest, ACopySwitchedOffMidWalkStartsStillWhenHandedOutAgain) {
+  // As the play-area limit or a replay switches enemies off: no death, no Dead state.
+  Enemy* enemy = SpawnPooled("walker");
+  Step(30);
+  ASSERT_TRUE(enemy->CanMove());
+  enemy->gameObject().SetActive(false);
+  Enemy* again = SpawnPooled("walker", {2, 3, 0});
+  ASSERT_EQ(again, enemy);
+  EXPECT_FALSE(again->CanMove()) << "it waits for its first step";
+  Step();
+  EXPECT_FLOAT_EQ(again->transform().position().x, 2);
+}
+
+TEST_F(EnemyVisualsTest, StatsLoadedTwiceInOneLifeLeaveOneBar) {
+  Enemy* enemy = SpawnPooled("walker");
+  enemy->Init(false);
+  HealthBar* bar = enemy->GetComponent<EnemyVisual>()->GetHealthBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->gameObject().activeSelf());
+  int shown = 0;
+  for (const auto& entry : *pools_->GetPooleds(PoolerTarget::NONE))
+    if (auto* o = entry.Get(); o && o->gameObject().activeSelf() && o->GetComponent<HealthBar>()) ++shown;
+  EXPECT_EQ(shown, 1) << "no bar left behind on the field";
+}
+
 TEST_F(EnemyVisualsTest, WithoutAPoolManagerNothingIsSpawnedAndNothingBreaks) {
   Engine::Destroy(&pools_->gameObject());
   Step();
