@@ -30,6 +30,11 @@ namespace {
 using namespace Engine;
 using EnemyArt::EnemyLook;
 
+struct EnemyKind {
+  std::string_view id;      // stat record and pool key
+  std::string_view prefab;  // prefab name in the pool table
+};
+
 struct KindRecipe {
   EnemyKind kind;
   EnemyLook look;
@@ -45,12 +50,6 @@ constexpr std::array<KindRecipe, 5> kRecipes{{
     {{"bomber", "EnemyBomber"}, EnemyLook::Bomber, true, 0.8f, 0.5f, 0.5f, 0.85f},
     {{"knight", "EnemyKnight"}, EnemyLook::Knight, false, 1.0f, 0.8f, 0.6f, 1.15f},
 }};
-
-const std::array<EnemyKind, 5> kKinds = [] {
-  std::array<EnemyKind, 5> kinds;
-  for (size_t i = 0; i < kRecipes.size(); ++i) kinds[i] = kRecipes[i].kind;
-  return kinds;
-}();
 
 constexpr std::string_view kIdle = "Idle", kWalk = "Walk", kAttack = "Attack", kDead = "Dead";
 
@@ -153,8 +152,6 @@ void BuildEnemy(SceneObject& root, const KindRecipe& recipe, EnemyStatSO* stat) 
 }
 
 }  // namespace
-
-std::span<const EnemyKind> EnemyKinds() { return kKinds; }
 
 Prefab::Recipe EnemyRecipe(std::string_view id, EnemyStatSO* stat) {
   for (const KindRecipe& recipe : kRecipes)

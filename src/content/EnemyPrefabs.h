@@ -9,7 +9,6 @@
 // lets it move, the attack clip's event lands the blow. The blow lies in the
 // first half of the attack clip, so a slowed enemy, whose animation runs at
 // half speed, still lands it before the clip's length ends the attack.
-#include <span>
 #include <string_view>
 
 #include "engine/core/Prefab.h"
@@ -19,18 +18,12 @@ namespace Tavrin::Plumeward {
 class EnemyStatSO;
 class EnemyStatTable;
 
-struct EnemyKind {
-  std::string_view id;      // stat record and pool key
-  std::string_view prefab;  // prefab name in the pool table
-};
-std::span<const EnemyKind> EnemyKinds();
-
 // How far ahead of its front the sensor looks, and how far the weapon reaches.
 inline constexpr float kShieldSenseDistance = 0.12f;
 inline constexpr float kWeaponReach = 0.35f;
 
-// The recipe of the kind `id` (one of EnemyKinds) over its record; none for an
-// unknown id. A null record: the enemy loads no stats.
+// The recipe of the kind `id` (walker, runner, brute, bomber or knight) over
+// its record; none for an unknown id. A null record: the enemy loads no stats.
 Engine::Prefab::Recipe EnemyRecipe(std::string_view id, EnemyStatSO* stat);
 Engine::Prefab EnemyPrefab(std::string_view id, EnemyStatSO* stat);
 Engine::Prefab::Recipe HealthBarRecipe();

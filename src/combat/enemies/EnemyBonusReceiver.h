@@ -13,7 +13,6 @@ class EnemyBonusReceiver : public Engine::Component, public ActionEventDispatche
   void UpdateSkillBoosterBonus();
   // bonusMultier, doubled while the double-coin booster runs.
   int GetBonusMultier(int bonusMultier) const { return m_isX2CoinBoosterActive ? bonusMultier * 2 : bonusMultier; }
-  bool IsX2CoinBoosterActive() const { return m_isX2CoinBoosterActive; }
 
   void OnEnable() override { RegisterEvents(); }
   void OnDisable() override { UnregisterEvents(); }

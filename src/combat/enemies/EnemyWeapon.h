@@ -14,9 +14,6 @@ class EnemyWeapon : public Engine::Component {
   Engine::LayerMask shieldLayer;
   float searchRadius = 0;
 
-  // The shield's collider found in range at the last physics step, or null.
-  Engine::Collider2D* ShieldHitted() const { return m_shiedlHitted.Get(); }
-
   void FixedUpdate() override { ShieldHittedCheck(); }
   void OnDisable() override { m_shiedlHitted.Reset(); }
 
@@ -29,6 +26,7 @@ class EnemyWeapon : public Engine::Component {
   // the enemy, the shield in range or the enemy's record.
   bool HitShield(Enemy* enemy);
 
+  // The shield's collider found in range at the last physics step, or none.
   Engine::Ref<Engine::Collider2D> m_shiedlHitted;
 };
 

@@ -169,6 +169,19 @@ TEST_F(EnemyReactionsTest, ASlowedEnemyWalksAtHalfSpeedWithItsAnimationAtHalfSpe
   EXPECT_FLOAT_EQ(anim->speed, 1);
 }
 
+TEST_F(EnemyReactionsTest, ASlowedEnemyStillLandsItsBlowsWithItsAttackAtHalfSpeed) {
+  FakeSkills* skills = MakeSkills();
+  skills->slow.Fire();
+  ShieldStandIn* shield = MakeShield();
+  for (std::string_view kind : {"walker", "runner", "brute", "knight"}) {
+    Enemy* enemy = Spawn(kind, {-2, 3, 0});
+    const size_t before = shield->hits.size();
+    StepSeconds(4);
+    EXPECT_GE(shield->hits.size(), before + 2) << kind;
+    enemy->gameObject().SetActive(false);
+  }
+}
+
 TEST_F(EnemyReactionsTest, RepeatedSpawnsListenToEachSkillOnceAndAPooledCopyNotAtAll) {
   FakeSkills* skills = MakeSkills();
   Enemy* enemy = Spawn("walker");
