@@ -1,5 +1,6 @@
 // A picture of the battlefield backdrop with every combat effect frozen part
-// of the way through its play, side by side: look at it before shipping art.
+// of the way through its play, side by side, a few enemies standing by for
+// scale: look at it before shipping art.
 //
 //   battlefield_sample OUT.png [SHARE]
 //
@@ -12,6 +13,7 @@
 
 #include "combat/effects/EffectPlayback.h"
 #include "content/BattlefieldArt.h"
+#include "content/EnemyArt.h"
 #include "content/EffectPrefabs.h"
 #include "engine/core/Application.h"
 #include "engine/core/PrefabLibrary.h"
@@ -20,6 +22,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
 
 using namespace Tavrin;
@@ -30,17 +33,27 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 constexpr float kFrame = 1.0f / 60.0f;
 
+using Plumeward::EnemyArt::EnemyLook;
+
 struct Shown {
   std::string_view prefab;
   Vec3 at;
 };
 
-// Where each effect would play: the muzzle at a battle unit, hits and a death
-// on the lanes, the blow at the shield's face, the appearance at the right edge.
+// Where each effect would play: the muzzle at a battle unit, a hit on a
+// brute's front and a death on the lanes, the blow at the shield's face, an
+// enemy stepping out at the right edge.
 constexpr Shown kShown[] = {
-    {"MuzzleEffect", {-4.3f, 1.5f, 0}}, {"HitEffect", {0.6f, 4.5f, 0}},     {"ExplosionEffect", {-2.2f, 3.0f, 0}},
-    {"AppearEffect", {4.4f, 1.6f, 0}},  {"DeathEffect", {2.2f, 4.4f, 0}},
+    {"MuzzleEffect", {-4.3f, 1.5f, 0}}, {"HitEffect", {0.55f, 4.5f, 0}},     {"ExplosionEffect", {-2.2f, 3.0f, 0}},
+    {"AppearEffect", {4.4f, 1.6f, 0}},  {"DeathEffect", {2.6f, 3.4f, 0}},
 };
+
+struct Standing {
+  EnemyLook look;
+  Vec3 at;
+};
+constexpr Standing kStanding[] = {
+    {EnemyLook::Brute, {1.0f, 4.5f, 0}}, {EnemyLook::Walker, {4.4f, 1.6f, 0}}, {EnemyLook::Knight, {-0.6f, 1.7f, 0}}};
 
 }  // namespace
 
@@ -64,6 +77,12 @@ int main(int argc, char** argv) {
   cameraObject->transform().SetLocalPosition({0, 0, -10});
   cameraObject->AddComponent<Camera>()->orthographicSize = 9.6f;
   Plumeward::BuildBattlefield();
+  for (const Standing& enemy : kStanding) {
+    auto* body = SceneObject::Create("Enemy")->AddComponent<SpriteRenderer>();
+    body->SetSprite(Plumeward::EnemyArt::FramesOf(enemy.look).idle.front());
+    body->SetSortingLayerName("Gameplay");
+    body->transform().SetLocalPosition(enemy.at);
+  }
 
   // Each effect starts late enough to be `share` of the way through when the
   // picture is taken.
