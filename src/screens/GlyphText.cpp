@@ -35,6 +35,16 @@ void GlyphText::Reserve(int count) {
   }
 }
 
+void GlyphText::SetSorting(std::string_view layerName, int order) {
+  sortingLayerName.assign(layerName);
+  sortingOrder = order;
+  for (int i = 0; i < m_glyphCount; ++i) {
+    Engine::SpriteRenderer* sprite = GlyphAt(i);
+    sprite->SetSortingLayerName(sortingLayerName);
+    sprite->sortingOrder = order;
+  }
+}
+
 Engine::SpriteRenderer* GlyphText::GlyphAt(int index) {
   return transform().GetChild(index)->gameObject().GetComponent<Engine::SpriteRenderer>();
 }

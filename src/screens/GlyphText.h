@@ -39,6 +39,8 @@ class GlyphText : public Engine::Component {
   void SetColor(Engine::Color color);
   // Makes glyph sprites for texts of up to `count` characters.
   void Reserve(int count);
+  // Moves the glyphs made so far, and those made later, to this layer and order.
+  void SetSorting(std::string_view layerName, int order);
 
  private:
   Engine::SpriteRenderer* GlyphAt(int index);
