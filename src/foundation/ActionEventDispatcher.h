@@ -1,7 +1,7 @@
 #pragma once
 // The action event bus: event ids (enumerators, keyed by name) to handler lists.
-// Lists are values, as a multicast delegate is: registering or removing builds
-// a new list, and a post calls the list it found when it began. A post skips
+// A post calls the list it found when it began, as a multicast delegate does:
+// handlers registered or removed meanwhile count from the next post. A post skips
 // the listeners destroyed without removing themselves and drops them from the
 // list; when no listener was left it ends as a post on an empty list does.
 #include <string>
@@ -81,7 +81,6 @@ class ActionEventDispatcher : public Singleton<ActionEventDispatcher> {
   void Post(std::string_view key, const Engine::Payload& payload);
 
   std::unordered_map<std::string, HandlerList, KeyHash, std::equal_to<>> _PoolEvent;
-  HandlerList paramOut;  // scratch, overwritten by every call
 };
 
 }  // namespace Tavrin::ActionEventDispatcher

@@ -88,24 +88,29 @@ class Handler {
   std::shared_ptr<std::function<void(Args...)>> m_callable;
 };
 
-// An ordered multicast list with value semantics: the list itself is immutable
-// and shared, so invoking iterates a snapshot and handlers may add or remove
-// freely; changes take effect from the next invocation. Each invocation first
-// drops the handlers whose owner is gone; one that goes during the invocation
-// is skipped, and dropped by the next.
+// An ordered multicast list with value semantics: invoking iterates a snapshot,
+// so handlers may add and remove freely; changes take effect from the next
+// invocation. A list that nobody shares or iterates changes in place and keeps
+// its room, so adding and removing the same handlers over and over (a pooled
+// copy enabled and disabled) touches the heap only while the list grows; a
+// shared or iterated one is copied first. Each invocation first drops the
+// handlers whose owner is gone; one that goes during the invocation is
+// skipped, and dropped by the next.
 template <class... Args>
 class Event {
  public:
   using HandlerType = Handler<Args...>;
 
   void Add(const HandlerType& h) {
-    auto next = std::make_shared<std::vector<HandlerType>>();
-    if (m_list) {
-      next->reserve(m_list->size() + 1);
-      *next = *m_list;
+    if (!Exclusive()) {
+      auto next = std::make_shared<std::vector<HandlerType>>();
+      if (m_list) {
+        next->reserve(m_list->size() + 1);
+        *next = *m_list;
+      }
+      m_list = std::move(next);
     }
-    next->push_back(h);
-    m_list = std::move(next);
+    m_list->push_back(h);
   }
 
   // Removes the most recently added equal handler; nothing if none is equal.
@@ -113,9 +118,8 @@ class Event {
     if (!m_list) return;
     for (size_t i = m_list->size(); i-- > 0;) {
       if ((*m_list)[i] == h) {
-        auto next = std::make_shared<std::vector<HandlerType>>(*m_list);
-        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-        m_list = std::move(next);
+        if (!Exclusive()) m_list = std::make_shared<std::vector<HandlerType>>(*m_list);
+        m_list->erase(m_list->begin() + static_cast<std::ptrdiff_t>(i));
         return;
       }
     }
@@ -130,7 +134,7 @@ class Event {
   size_t Call(Args... args) const {
     if (!m_list) return 0;
     // A handler may destroy this list's owner: nothing here is touched after the calls.
-    auto snapshot = m_list;
+    std::shared_ptr<const std::vector<HandlerType>> snapshot = m_list;
     size_t gone = 0;
     for (const auto& h : *snapshot)
       if (!h.TryCall(args...)) ++gone;
@@ -142,6 +146,10 @@ class Event {
     if (!m_list) return false;
     const auto isGone = [](const HandlerType& h) { return h.IsGone(); };
     if (std::none_of(m_list->begin(), m_list->end(), isGone)) return false;
+    if (Exclusive()) {
+      m_list->erase(std::remove_if(m_list->begin(), m_list->end(), isGone), m_list->end());
+      return true;
+    }
     auto next = std::make_shared<std::vector<HandlerType>>();
     next->reserve(m_list->size());
     std::remove_copy_if(m_list->begin(), m_list->end(), std::back_inserter(*next), isGone);
@@ -166,7 +174,10 @@ class Event {
   bool Empty() const { return Count() == 0; }
 
  private:
-  std::shared_ptr<const std::vector<HandlerType>> m_list;
+  // Only this list holds it: no copy of the event shares it, no invocation iterates it.
+  bool Exclusive() const { return m_list && m_list.use_count() == 1; }
+
+  std::shared_ptr<std::vector<HandlerType>> m_list;
 };
 
 }  // namespace Tavrin::Engine
