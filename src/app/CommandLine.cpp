@@ -50,6 +50,7 @@ const char* CommandLineUsage() {
          "  --verbose          print information lines of the log\n"
          "  --demo             the dialog and widget demo screen instead of the game\n"
          "  --drill N          every N frames count an enemy kill and save the record (crash drill)\n"
+         "  --level N          start level N (1 is the first) at once, skipping the menu\n"
          "  --seconds S        stop after S seconds of game time (with --frames, whichever comes first)\n"
          "  --help             this text\n";
 }
@@ -101,6 +102,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.seed = seed;
     } else if (a == "--drill") {
       if (!numberValue("a number of frames", "a number of frames above 0", cl.drillEvery, 1)) return std::nullopt;
+    } else if (a == "--level") {
+      if (!numberValue("a level number", "a level number from 1", cl.level, 1)) return std::nullopt;
     } else if (a == "--seconds") {
       if (!numberValue("a number of seconds", "a number of seconds above 0", cl.seconds, std::nextafter(0.0, 1.0))) return std::nullopt;
     } else if (a == "--data-dir") {
@@ -117,6 +120,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
   }
   return cl;
+}
+
+std::string LevelOutOfRange(int level, int levelCount) {
+  return "plumeward: --level needs a level from 1 to " + std::to_string(levelCount) + ", not '" +
+         std::to_string(level) + "'";
 }
 
 }  // namespace Tavrin::Plumeward

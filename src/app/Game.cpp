@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/DemoScene.h"
+#include "app/LevelReport.h"
 #include "app/StoreLocation.h"
 #include "content/GameScenes.h"
 #include "data/GameCatalogue.h"
@@ -16,6 +17,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
 #include "engine/fsm/StateMachineService.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/input/InputService.h"
@@ -43,7 +45,7 @@ using namespace Engine;
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-// A headless run told to play for a game time still ends: after 20 minutes of play.
+// A headless run told to play a level or a game time still ends: 20 minutes of play.
 constexpr long long kLongestHeadlessFrames = 20 * 60 * 60;
 constexpr Color kBackground = Color::Hex(0x1B2838);
 
@@ -53,10 +55,10 @@ int AddConsoleSink(bool verbose) {
   });
 }
 
-// Without --frames: 600 frames, unless a game time says when to stop.
+// Without --frames: 600 frames, unless a game time or a level says when to stop.
 long long HeadlessFrames(const CommandLine& options) {
   if (options.frames >= 0) return options.frames;
-  return options.seconds > 0 ? kLongestHeadlessFrames : 600;
+  return options.seconds > 0 || options.level > 0 ? kLongestHeadlessFrames : 600;
 }
 
 bool TimeIsUp(const CommandLine& options) { return options.seconds > 0 && Time::time() >= options.seconds; }
@@ -71,8 +73,20 @@ int RunHeadless(Application& app, const CommandLine& options) {
   NullAudioBackend muted;
   AudioService audio(app, muted);
   render.noCameraColor = kBackground;
+  // Each gameplay scene gets a report of its level's course on standard output.
+  Ref<LevelReport> report;
+  const auto reportLevel = app.scenes().sceneLoaded.Add([&report](const Scene& scene, LoadSceneMode) {
+    if (scene.name != EnumName(GameScene::Gameplay)) return;
+    report = SceneObject::Create("Level Report")->AddComponent<LevelReport>([](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+    });
+  });
   const long long frames = HeadlessFrames(options);
-  for (long long i = 0; i < frames && !app.quitRequested() && !TimeIsUp(options); ++i) app.Tick(kHeadlessFrame);
+  for (long long i = 0; i < frames && !app.quitRequested() && !TimeIsUp(options); ++i) {
+    app.Tick(kHeadlessFrame);
+    if (options.level > 0 && report && report->decided()) break;
+  }
+  app.scenes().sceneLoaded.Remove(reportLevel);
   app.NotifyQuit();
   if (options.screenshot.empty()) return 0;
   auto offscreen = SdlRenderer::Offscreen(kWindowWidth, kWindowHeight, TextureStore::Main());
@@ -189,6 +203,12 @@ int RunGame(const CommandLine& options) {
     Log::RemoveSink(sink);
     return 1;
   }
+  const int levelCount = static_cast<int>(catalogue->levels.waveControllers.size());
+  if (options.level > levelCount) {
+    std::fprintf(stderr, "%s\n", LevelOutOfRange(options.level, levelCount).c_str());
+    Log::RemoveSink(sink);
+    return 2;
+  }
   Random::InitState(options.seed.value_or(static_cast<unsigned long long>(
       std::chrono::system_clock::now().time_since_epoch().count())));
   PlayerPrefs::SetStore(OpenPreferenceStore(GameStoreLocation(options)));
@@ -203,7 +223,7 @@ int RunGame(const CommandLine& options) {
       RegisterDemoScene(app.scenes(), catalogue->dialogs);
       app.scenes().LoadScene(kDemoScene);
     } else {
-      RegisterGameScenes(app.scenes(), *catalogue, options.drillEvery);
+      RegisterGameScenes(app.scenes(), *catalogue, options.drillEvery, options.level);
       app.scenes().LoadScene(EnumName(GameScene::Loading));
     }
     code = options.headless ? RunHeadless(app, options) : RunWindowed(app, options);

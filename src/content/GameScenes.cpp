@@ -1,9 +1,16 @@
 #include "content/GameScenes.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "content/EffectPrefabs.h"
 #include "content/EnemyPrefabs.h"
+#include "content/GameplayScene.h"
+#include "content/MainCamera.h"
 #include "content/OutOfCoinDialogPrefab.h"
 #include "content/SaveNoticePrefab.h"
+#include "content/ScreenColors.h"
 #include "content/ScreenFaderPrefab.h"
 #include "content/ShieldPrefab.h"
 #include "data/DataGroup.h"
@@ -14,7 +21,7 @@
 #include "dialogs/DialogSkin.h"
 #include "dialogs/UiParts.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,6 +31,7 @@
 #include "flow/LoadingScene.h"
 #include "flow/LoadingUI.h"
 #include "foundation/ActionEventDispatcher.h"
+#include "foundation/Helper.h"
 #include "pooling/PoolersManager.h"
 
 namespace Tavrin::Plumeward {
@@ -34,25 +42,17 @@ using Panekit::DialogSkin;
 using Panekit::SkinColor;
 namespace UiParts = Panekit::UiParts;
 
-constexpr Color kNight = Color::Hex(0x16213A);
-constexpr Color kCream = Color::Hex(0xFFF4DC);
-constexpr Color kGold = Color::Hex(0xFFC83D);
+using ScreenColors::kCream;
+using ScreenColors::kGold;
 
-void MainCamera(Color background) {
-  SceneObject* o = SceneObject::Create("Main Camera");
-  o->SetTag("MainCamera");
-  o->transform().SetLocalPosition({0, 0, -10});
-  auto* cam = o->AddComponent<Camera>();
-  cam->orthographicSize = 9.6f;
-  cam->backgroundColor = background;
-}
+constexpr Color kNight = Color::Hex(0x16213A);
 
 UiParts::LabelStyle TitleStyle() {
   UiParts::LabelStyle style;
   style.fontSize = 120;
   style.color = kGold;
   style.bold = true;
-  style.outline = Color::Hex(0x0B1220, 0.8f);
+  style.outline = ScreenColors::kTextEdge;
   return style;
 }
 
@@ -63,8 +63,8 @@ UiParts::LabelStyle PlainStyle(int size) {
   return style;
 }
 
-void BuildLoading() {
-  MainCamera(kNight);
+void BuildLoading(GameScene finalScene) {
+  CreateMainCamera(kNight);
   Transform& root = Canvas::Create("Loading Canvas")->transform();
   UiParts::Stretched(root, "Backdrop")->gameObject().AddComponent<UiImage>()->SetColor(kNight);
   UiParts::Label(root, "Title", "PLUMEWARD", TitleStyle(), {960, 200}, {0, 230});
@@ -82,7 +82,7 @@ void BuildLoading() {
   ui->m_progressTxt = progress;
   auto* loading = driver->AddComponent<LoadingScene>();
   loading->m_dataScene = GameScene::DataTransfer;
-  loading->m_finalScene = GameScene::Menu;
+  loading->m_finalScene = finalScene;
   loading->OnLoading.Add(ui, &LoadingUI::UpdateUI);
 }
 
@@ -101,24 +101,47 @@ void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
   Cistern::PoolersManager::Create(catalogue.pools);
 }
 
+// Until the main screen: the title, the level to play and the PLAY button,
+// which opens the record's current level through the fader.
 void BuildMenu() {
-  MainCamera(Color::Hex(0x24456B));
+  CreateMainCamera(Color::Hex(0x24456B));
   Transform& root = Canvas::Create("Menu Canvas")->transform();
   UiParts::Label(root, "Title", "PLUMEWARD", TitleStyle(), {960, 200}, {0, 380});
+  const UserDataHandler* record = UserDataHandler::Ins();
+  const int level = record ? record->curLevelId + 1 : 1;
+  UiParts::Label(root, "Level", "LEVEL " + std::to_string(level), PlainStyle(64), {720, 100}, {0, 60});
+  Button* play = UiParts::SkinButton(root, "Play", SkinColor::Green, "PLAY", {560, 200}, {0, -140});
+  play->onClick.Add([] { Helper::LoadScene(EnumName(GameScene::Gameplay), true); });
   SceneObject::Create("First Scene")->AddComponent<FirstSceneController>();
+}
+
+// `levelId` becomes the record's current level, unlocked if it was not.
+void MakeLevelCurrent(int levelId) {
+  UserDataHandler* record = UserDataHandler::Ins();
+  if (!record) return;
+  record->curLevelId = levelId;
+  record->UpdateLevelUnlocked(levelId, true);
 }
 
 }  // namespace
 
-void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames) {
+void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames, int startLevel) {
   Panekit::RegisterGenericDialogTemplates();
   RegisterOutOfCoinDialogTemplate();
   RegisterEffectPrefabs();
   RegisterEnemyPrefabs(catalogue.enemyStats);
   RegisterShieldPrefabs(catalogue.shieldStat);
-  scenes.Register(EnumName(GameScene::Loading), BuildLoading);
+  const GameScene first = startLevel > 0 ? GameScene::Gameplay : GameScene::Menu;
+  scenes.Register(EnumName(GameScene::Loading), [first] { BuildLoading(first); });
   scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue, drillEveryFrames] { BuildDataTransfer(catalogue, drillEveryFrames); });
   scenes.Register(EnumName(GameScene::Menu), BuildMenu);
+  // The level of the command line is made current once, by the first gameplay
+  // scene: replays and later levels follow the record.
+  auto pendingLevel = std::make_shared<int>(startLevel);
+  scenes.Register(EnumName(GameScene::Gameplay), [pendingLevel] {
+    if (*pendingLevel > 0) MakeLevelCurrent(std::exchange(*pendingLevel, 0) - 1);
+    BuildGameplayScene();
+  });
 }
 
 }  // namespace Tavrin::Plumeward

@@ -11,7 +11,10 @@ class GameCatalogue;
 
 // The scenes read their assets from `catalogue`, which must outlive them. With
 // `drillEveryFrames` above 0 the kept managers also play and save that often
-// for the crash drill (DrillPlay).
-void RegisterGameScenes(Engine::SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames = 0);
+// for the crash drill (DrillPlay). With `startLevel` above 0 (1-based) the
+// loading scene goes straight to the gameplay scene, on that level, made the
+// record's current one and unlocked; the caller checks it is a level.
+void RegisterGameScenes(Engine::SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames = 0,
+                        int startLevel = 0);
 
 }  // namespace Tavrin::Plumeward

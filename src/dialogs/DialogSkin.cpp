@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/render/Painter.h"
 #include "engine/render/TextureStore.h"
@@ -108,6 +109,26 @@ SpriteRef DialogSkin::CloseButton(float diameter) {
     const Vec2 c{r, r - edge * 0.2f};
     p.Line({c.x - arm, c.y - arm}, {c.x + arm, c.y + arm}, thick, Color::White());
     p.Line({c.x - arm, c.y + arm}, {c.x + arm, c.y - arm}, thick, Color::White());
+  });
+}
+
+SpriteRef DialogSkin::Coin(float diameter) {
+  const Vec2 size{diameter, diameter};
+  return Cached(Key("coin", 0, size), size, [](Painter& p, float w, float) {
+    const float r = w * 0.5f;
+    const Vec2 c{r, r};
+    p.FillCircle(c, r - 1, Color::Hex(0xB8730F));
+    p.FillCircle({r, r - w * 0.03f}, r * 0.86f, Fill::Radial({r * 0.8f, r * 0.7f}, r, Color::Hex(0xFFF0A0),
+                                                            Color::Hex(0xFFB81F)));
+    p.StrokeCircle(c, r * 0.64f, std::max(2.0f, w * 0.05f), WithAlpha(Color::Hex(0xC7861A), 0.8f));
+    // A five-pointed star stamped in the middle.
+    std::vector<Vec2> star;
+    for (int i = 0; i < 10; ++i) {
+      const float a = -1.5707964f + i * 0.62831855f;
+      const float len = (i % 2 == 0 ? 0.42f : 0.18f) * w;
+      star.push_back({r + std::cos(a) * len, r + std::sin(a) * len});
+    }
+    p.FillPolygon(star, Color::Hex(0xD98E12));
   });
 }
 

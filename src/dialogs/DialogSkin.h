@@ -37,6 +37,8 @@ class DialogSkin {
   static SpriteRef Groove(Engine::Vec2 size);
   static SpriteRef BarFill(SkinColor color, Engine::Vec2 size);
   static SpriteRef Knob(float diameter);
+  // A gold coin with a rim and a star stamp, for prices and coin counts.
+  static SpriteRef Coin(float diameter);
   // A tab with rounded top corners, lighter when selected.
   static SpriteRef Tab(SkinColor color, Engine::Vec2 size, bool selected);
 };

@@ -47,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"MissingValue", {"--data-dir"}, "--data-dir needs a folder"},
                       BadLine{"NegativeFrames", {"--frames", "-1"}, "'-1'"},
                       BadLine{"DrillEveryZero", {"--drill", "0"}, "--drill needs a number of frames above 0"},
+                      BadLine{"LevelZero", {"--level", "0"}, "--level needs a level number from 1, not '0'"},
+                      BadLine{"LevelNegative", {"--level", "-3"}, "'-3'"},
+                      BadLine{"LevelNotANumber", {"--level", "two"}, "'two'"},
+                      BadLine{"LevelWithTrailingText", {"--level", "2x"}, "'2x'"},
+                      BadLine{"LevelMissing", {"--headless", "--level"}, "--level needs a level number"},
                       BadLine{"SecondsZero", {"--seconds", "0"}, "--seconds needs a number of seconds above 0, not '0'"},
                       BadLine{"SecondsNegative", {"--seconds", "-1.5"}, "'-1.5'"},
                       BadLine{"SecondsNotANumber", {"--seconds", "soon"}, "'soon'"},
@@ -63,15 +68,18 @@ TEST(CommandLine, KeepsAFolderAndAFileAsGiven) {
   EXPECT_EQ(line->drillEvery, 5);
 }
 
-TEST(CommandLine, TakesAGameTime) {
+TEST(CommandLine, TakesALevelAndAGameTime) {
   struct Case {
     std::vector<std::string> args;
+    int level;
     double seconds;
   };
-  for (const Case& c : {Case{{}, 0}, Case{{"--seconds", "60"}, 60}, Case{{"--seconds", "0.5", "--frames", "10"}, 0.5}}) {
+  for (const Case& c : {Case{{}, 0, 0}, Case{{"--level", "1"}, 1, 0}, Case{{"--level", "12", "--seconds", "60"}, 12, 60},
+                        Case{{"--seconds", "0.5", "--frames", "10"}, 0, 0.5}, Case{{"--seconds", "90"}, 0, 90}}) {
     std::string error;
     auto line = ParseCommandLine(c.args, error);
     ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->level, c.level);
     EXPECT_DOUBLE_EQ(line->seconds, c.seconds);
   }
 }
@@ -114,6 +122,16 @@ TEST(CommandLineBinary, AValueWithANewlineIsPrintedOnOneLine) {
   const Outcome out = RunGame(home, "--frames \"$(printf '12\\nfake: line')\"");
   EXPECT_EQ(out.code, 2);
   EXPECT_EQ(out.stderrText, "plumeward: --frames needs a number of frames, not '12\\nfake: line'\n");
+}
+
+TEST(CommandLineBinary, ALevelPastTheLastExitsTwoWithOneLineAndTouchesNothing) {
+  Testing::TempDir home;
+  const Outcome out = RunGame(home, "--headless --level 999");
+  EXPECT_EQ(out.code, 2);
+  EXPECT_EQ(out.stderrText.find('\n'), out.stderrText.size() - 1) << out.stderrText;
+  EXPECT_NE(out.stderrText.find("--level needs a level from 1 to "), std::string::npos) << out.stderrText;
+  EXPECT_NE(out.stderrText.find("not '999'"), std::string::npos) << out.stderrText;
+  EXPECT_TRUE(home.Entries().empty());
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The scenes' camera: orthographic, 9.6 units of half height (the portrait
+// view spans x -5.4 .. 5.4, y -9.6 .. 9.6 at 1080 x 1920), at (0, 0, -10),
+// tagged "MainCamera".
+#include "engine/math/Vector.h"
+
+namespace Tavrin::Engine {
+class Camera;
+}
+
+namespace Tavrin::Plumeward {
+
+Engine::Camera* CreateMainCamera(Engine::Color background);
+
+}  // namespace Tavrin::Plumeward

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/enemies/Actor.h"
+#include "combat/shield/Shield.h"
+#include "content/GameLayers.h"
+#include "content/GameScenes.h"
+#include "data/GameCatalogue.h"
+#include "data/UserDataHandler.h"
+#include "data/assets/AssetFile.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "flow/GameController.h"
+#include "flow/GameScene.h"
+#include "foundation/Helper.h"
+#include "screens/LevelOutcomeNotice.h"
+#include "support/EngineFixture.h"
+#include "support/StateHash.h"
+#include "waves/Onrush_WaveController.h"
+
+namespace Tavrin::Plumeward {
+namespace {
+
+using Engine::SceneObject;
+
+SceneObject* FindUnder(Engine::Transform& t, const std::string& name) {
+  if (t.gameObject().name() == name) return &t.gameObject();
+  for (Engine::Transform* child : t.children())
+    if (SceneObject* found = FindUnder(*child, name)) return found;
+  return nullptr;
+}
+
+// The first object of that name, active or not, in creation order of the roots.
+SceneObject* Find(const std::string& name) {
+  std::vector<SceneObject*> roots;
+  Engine::World::Current().GetRoots(roots);
+  for (SceneObject* root : roots)
+    if (SceneObject* found = FindUnder(root->transform(), name)) return found;
+  return nullptr;
+}
+
+// The real scenes over the real catalogue, stepped frame by frame.
+class GameplaySceneTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::string error;
+    catalogue = GameCatalogue::Load(AssetDataDirectory(), error);
+    ASSERT_TRUE(catalogue) << error;
+    StartGame();
+  }
+  // A first run of the game up to its kept managers, on a store of its own.
+  void StartGame() {
+    GameController::Reset();
+    Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
+    NameGameLayers();
+    RegisterGameScenes(app->scenes(), *catalogue);
+    Helper::LoadScene(Engine::EnumName(GameScene::DataTransfer), false);
+    Step(2);
+  }
+  // A hash of a level's state after `seconds` of play under `seed`: every
+  // enemy handed out (place, hit points, whether still out), the shield, the
+  // wave, and the random source's next draw.
+  uint64_t PlayLevel(int levelId, unsigned seed, double seconds) {
+    RestartApplication();
+    Engine::Random::InitState(seed);
+    StartGame();
+    UserDataHandler::Ins()->curLevelId = levelId;
+    LoadGameplay();
+    StepSeconds(seconds);
+    Testing::StateHash hash;
+    Onrush::Onrush_WaveController* wave = GameController::Ins()->CurWave();
+    hash.Add(static_cast<uint64_t>(wave->CurrentWaveIndex()));
+    for (const auto& enemy : wave->enemyRemainings) {
+      hash.Add(enemy->transform().position());
+      hash.Add(enemy->GetComponent<Actor>()->curHp());
+      hash.Add(static_cast<uint64_t>(enemy->activeInHierarchy()));
+    }
+    hash.Add(GameController::Ins()->CurShield()->durability());
+    hash.Add(static_cast<uint64_t>(Engine::Random::NextU32()));
+    return hash.value();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    Engine::PlayerPrefs::SetStore(nullptr);
+    GameController::Reset();
+  }
+
+  void LoadGameplay() {
+    Helper::LoadScene(Engine::EnumName(GameScene::Gameplay), false);
+    Step(2);
+    ASSERT_NE(GameController::Ins(), nullptr);
+  }
+  static std::string TextOf(const std::string& name) {
+    SceneObject* o = Find(name);
+    const Engine::Text* text = o ? o->GetComponent<Engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+  }
+  static void Click(const std::string& name) {
+    SceneObject* o = Find(name);
+    ASSERT_NE(o, nullptr) << name;
+    o->GetComponent<Engine::Button>()->onClick.Invoke();
+  }
+  static LevelOutcomeNotice& Notice() { return *Find("Level Outcome")->GetComponent<LevelOutcomeNotice>(); }
+  // Every enemy out there dies of one big hit.
+  static void KillEveryEnemy() {
+    Onrush::Onrush_WaveController* wave = GameController::Ins()->CurWave();
+    for (const auto& enemy : wave->enemyRemainings)
+      if (SceneObject* o = enemy.Get(); o && o->activeInHierarchy()) o->GetComponent<Actor>()->TakeDamage(1e9f);
+  }
+
+  std::unique_ptr<GameCatalogue> catalogue;
+};
+
+TEST_F(GameplaySceneTest, ALevelPlaysTheSameUnderTheSameSeed) {
+  const uint64_t first = PlayLevel(4, 21, 40);
+  EXPECT_EQ(PlayLevel(4, 21, 40), first);
+  EXPECT_NE(PlayLevel(4, 22, 40), first) << "the seed matters, so the comparison means something";
+}
+
+TEST_F(GameplaySceneTest, PlayInTheMenuOpensTheRecordsLevelThroughTheFader) {
+  UserDataHandler::Ins()->curLevelId = 1;
+  Helper::LoadScene(Engine::EnumName(GameScene::Menu), false);
+  Step(2);
+  EXPECT_EQ(TextOf("Level"), "LEVEL 2");
+  Click("Play");
+  StepSeconds(1);
+  ASSERT_NE(GameController::Ins(), nullptr);
+  EXPECT_TRUE(GameController::IsPlaying());
+  EXPECT_EQ(TextOf("Waves"), "WAVE 1 - 3");
+  EXPECT_EQ(TextOf("Coin Amount"), Helper::BigCurrencyFormat(UserDataHandler::Ins()->coin));
+}
+
+TEST_F(GameplaySceneTest, EnemiesComeInAtTheSpawnLineWalkToTheShieldAndWearItDown) {
+  LoadGameplay();
+  const Shield* shield = GameController::Ins()->CurShield();
+  ASSERT_NE(shield, nullptr);
+  StepSeconds(1.2);
+  const Onrush::Onrush_WaveController* wave = GameController::Ins()->CurWave();
+  ASSERT_FALSE(wave->enemyRemainings.empty());
+  EXPECT_GT(wave->enemyRemainings.front()->transform().position().x, 5.5f);
+  EXPECT_EQ(TextOf("Waves"), "WAVE 1 - 2");
+  StepSeconds(25);
+  EXPECT_LT(shield->DurabilityRemainingRate(), 1.0f);
+  for (const auto& enemy : wave->enemyRemainings) {
+    EXPECT_GT(enemy->transform().position().x, -3.0f) << "stopped at the shield's face";
+    EXPECT_TRUE(enemy->activeInHierarchy()) << "still inside the play area";
+  }
+}
+
+TEST_F(GameplaySceneTest, TheShieldBreakingFailsTheLevelAndReplayStartsItAgain) {
+  LoadGameplay();
+  Shield* shield = GameController::Ins()->CurShield();
+  shield->TakeDamage(1e9f);
+  EXPECT_TRUE(GameController::IsGameover());
+  EXPECT_EQ(Notice().shown(), LevelOutcomeNotice::Outcome::Failed);
+  EXPECT_EQ(TextOf("Title"), LevelOutcomeNotice::kFailedTitle);
+  EXPECT_EQ(TextOf("Detail"), LevelOutcomeNotice::kShieldBroke);
+  Click("Go On");
+  Step();
+  EXPECT_TRUE(GameController::IsPlaying());
+  EXPECT_EQ(Notice().shown(), LevelOutcomeNotice::Outcome::None);
+  EXPECT_FALSE(Find("Notice")->activeSelf());
+  EXPECT_FLOAT_EQ(shield->DurabilityRemainingRate(), 1);
+}
+
+TEST_F(GameplaySceneTest, AnEnemyAtTheBattleWallFailsTheLevel) {
+  LoadGameplay();
+  SceneObject* intruder = SceneObject::Create("Intruder");
+  intruder->SetTag(std::string(GameTag::Enemy));
+  intruder->SetLayer(GameLayer::Enemy);
+  intruder->transform().SetPosition(Engine::Vec3{-4.0f, 3.0f, 0});
+  intruder->AddComponent<Engine::BoxCollider2D>(Engine::Vec2{0.5f, 0.5f});
+  intruder->AddComponent<Engine::Rigidbody2D>(Engine::RigidbodyType2D::Kinematic);
+  StepSeconds(0.1);
+  EXPECT_TRUE(GameController::IsGameover());
+  EXPECT_EQ(TextOf("Title"), LevelOutcomeNotice::kFailedTitle);
+  EXPECT_EQ(TextOf("Detail"), LevelOutcomeNotice::kWallReached);
+}
+
+TEST_F(GameplaySceneTest, AClearedLevelPaysItsBonusOnceAndNextOpensTheNextLevel) {
+  LoadGameplay();
+  const int bonus = GameController::Ins()->LevelCoinBonus();
+  for (int i = 0; i < 60 * 40 && !GameController::IsPausing(); ++i) {
+    KillEveryEnemy();
+    Step();
+  }
+  ASSERT_TRUE(GameController::IsPausing());
+  EXPECT_EQ(Notice().shown(), LevelOutcomeNotice::Outcome::Cleared);
+  EXPECT_EQ(TextOf("Title"), LevelOutcomeNotice::kClearedTitle);
+  EXPECT_EQ(TextOf("Detail"), "+" + Helper::BigCurrencyFormat(bonus) + " coins");
+  EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 1);
+  const int coins = UserDataHandler::Ins()->coin;
+  Click("Go On");
+  Click("Menu");  // a second press pays nothing more
+  EXPECT_EQ(UserDataHandler::Ins()->coin, coins + bonus);
+  StepSeconds(1);
+  ASSERT_NE(GameController::Ins(), nullptr);
+  EXPECT_EQ(TextOf("Waves"), "WAVE 1 - 3") << "level 2 has three waves";
+}
+
+}  // namespace
+}  // namespace Tavrin::Plumeward
