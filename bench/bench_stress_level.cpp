@@ -1,0 +1,255 @@
+// The stress level: the real gameplay scene of level 1 headless, with 300
+// enemies of every kind out of the real pools at once, walking along the three
+// lanes and attacking the real shield, made invincible (through the booster
+// query) so that the level never ends. Nothing shoots.
+//
+// Bombers blow themselves up on the shield; whatever dies is sent in again
+// from the spawn line through the pools, so the crowd stays at 300 and part of
+// it always walks. Reports, over the measured frames (after a warm-up in which
+// every enemy reaches the shield once):
+//   - the cost of one frame (update + physics: Application::Tick at 1/60 s);
+//   - the same bodies in the physics step alone (Physics2D::OnPhysicsStep at
+//     the fixed step, nothing else running), per step and per frame;
+//   - their ratio;
+//   - heap allocations per steady frame (bench/CountingAllocator.h).
+// Medians of several rounds; the machine is shared and noisy.
+//
+// Usage: bench_stress_level [--enemies=N] [--frames=N] [--rounds=N] [--warmup=N]
+//   (300 enemies; 5 rounds of 600 frames after a warm-up of 3600)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "CountingAllocator.h"
+#include "combat/enemies/Enemy.h"
+#include "combat/enemies/EnemyState.h"
+#include "combat/shield/Shield.h"
+#include "content/GameLayers.h"
+#include "content/GameScenes.h"
+#include "data/GameCatalogue.h"
+#include "data/assets/AssetFile.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/fsm/StateMachineService.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenService.h"
+#include "flow/GameController.h"
+#include "flow/GameScene.h"
+#include "foundation/ActionIds.h"
+#include "foundation/ActionManagerExtension.h"
+#include "foundation/Helper.h"
+#include "foundation/InterfaceSlot.h"
+#include "pooling/PoolersManager.h"
+#include "progression/IBoosterQuery.h"
+
+namespace Tavrin::Bench::StressLevel {
+namespace {
+
+using namespace Tavrin::Engine;
+using namespace Tavrin::Plumeward;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char* kUsage = "[--enemies=N] [--frames=N] [--rounds=N] [--warmup=N]";
+
+struct Options {
+  int enemies = 300;
+  int frames = 600;  // measured, after the warm-up
+  int rounds = 5;
+  int warmUp = 60 * 60;  // frames before measuring: every enemy reaches the shield once
+};
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto number = [&](std::string_view name, int& out) {
+      if (a.substr(0, name.size()) != name) return false;
+      out = std::atoi(std::string(a.substr(name.size())).c_str());
+      return out > 0;
+    };
+    if (!number("--enemies=", o.enemies) && !number("--frames=", o.frames) && !number("--rounds=", o.rounds) &&
+        !number("--warmup=", o.warmUp)) {
+      std::fprintf(stderr, "bad option '%s' (use %s)\n", argv[i], kUsage);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The invincible-shield booster runs for good: the level cannot be lost.
+class InvincibleShield : public Component, public IBoosterQuery {
+ public:
+  bool IsBoosterActive(BoosterType type) const override { return type == BoosterType::INVINCIBLE_SHIELD; }
+  void Awake() override { InterfaceSlot<IBoosterQuery>::Fill(this); }
+  void OnDestroy() override { InterfaceSlot<IBoosterQuery>::Clear(this); }
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+constexpr float kLanes[] = {1.5f, 3.0f, 4.5f};
+
+// The enemies of the level. Bombers blow themselves up on the shield; each
+// enemy gone is sent in again from the spawn line through the pools, as a
+// wave would, so the crowd stays whole and some of it always walks.
+class Crowd {
+ public:
+  // kinds: the pool keys, one per enemy kind, sent in by turns.
+  Crowd(GameController& game, Tavrin::Cistern::PoolersManager& pools, std::vector<std::string> kinds)
+      : m_game(game), m_pools(pools), m_kinds(std::move(kinds)) {}
+
+  void Spawn(int index, Vec3 at) {
+    m_keys.push_back(m_kinds[static_cast<size_t>(index) % m_kinds.size()]);
+    m_enemies.emplace_back();
+    SendIn(m_enemies.size() - 1, at);
+  }
+  void ReplaceTheGone() {
+    for (size_t i = 0; i < m_enemies.size(); ++i) {
+      const Enemy* enemy = m_enemies[i].Get();
+      if (enemy && enemy->isActiveAndEnabled()) continue;
+      ++m_respawns;
+      SendIn(i, {6.0f + Random::Range(-0.3f, 0.3f), kLanes[i % 3] + Random::Range(-0.8f, 0.8f), 0});
+    }
+  }
+  int Alive() const {
+    int n = 0;
+    for (const auto& e : m_enemies) n += e && e->isActiveAndEnabled();
+    return n;
+  }
+  int Walking() const {
+    int n = 0;
+    for (const auto& e : m_enemies) n += e && e->isActiveAndEnabled() && e->state() == EnemyState::Walk;
+    return n;
+  }
+  long respawns() const { return m_respawns; }
+
+ private:
+  void SendIn(size_t i, Vec3 at) {
+    SceneObject* o = m_pools.Spawn(Tavrin::Cistern::PoolerTarget::NONE, m_keys[i], at);
+    m_game.SpawnEnemy(o);
+    m_enemies[i] = o ? o->GetComponent<Enemy>() : nullptr;
+  }
+
+  GameController& m_game;
+  Tavrin::Cistern::PoolersManager& m_pools;
+  std::vector<std::string> m_kinds;
+  std::vector<std::string> m_keys;
+  std::vector<Ref<Enemy>> m_enemies;
+  long m_respawns = 0;
+};
+
+// Out of line, so that callgrind can count them alone:
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' build/release/bench_stress_level
+[[gnu::noinline]] void MeasuredFrame(Application& app, Crowd& crowd) {
+  app.Tick(kFrame);
+  crowd.ReplaceTheGone();
+}
+[[gnu::noinline]] void MeasuredPhysicsStep(Physics2D& physics) { physics.OnPhysicsStep(Time::kFixedDeltaTime); }
+
+}  // namespace
+}  // namespace Tavrin::Bench::StressLevel
+
+int main(int argc, char** argv) {
+  using namespace Tavrin::Bench::StressLevel;
+  Options options;
+  if (!ParseOptions(argc, argv, options)) return 2;
+  std::string error;
+  auto catalogue = GameCatalogue::Load(AssetDataDirectory(), error);
+  if (!catalogue) {
+    std::fprintf(stderr, "bench_stress_level: %s\n", error.c_str());
+    return 1;
+  }
+  Random::InitState(7);
+  PlayerPrefs::SetStore(std::make_unique<MemoryPreferenceStore>());
+  int result = 0;
+  {
+    Application app;
+    TweenService tweens(app);
+    StateMachineService machines(app);
+    Physics2D physics(app);
+    NameGameLayers();
+    RegisterGameScenes(app.scenes(), *catalogue);
+    Helper::LoadScene(EnumName(GameScene::DataTransfer), false);
+    for (int i = 0; i < 2; ++i) app.Tick(kFrame);
+    Helper::LoadScene(EnumName(GameScene::Gameplay), false);
+    for (int i = 0; i < 2; ++i) app.Tick(kFrame);
+    GameController* game = GameController::Ins();
+    auto* pools = Tavrin::Cistern::PoolersManager::Ins();
+    if (!game || !pools || !game->CurShield()) {
+      std::fprintf(stderr, "bench_stress_level: the gameplay scene did not come up\n");
+      return 1;
+    }
+    SceneObject::Create("Invincible Shield")->AddComponent<InvincibleShield>();
+    Tavrin::ActionEventDispatcher::ActionManagerExtension::PostActionEvent(
+        nullptr, Tavrin::ActionEventDispatcher::GameplayAction::SKILL_BOOSTER_UPDATE);
+    game->CancelInvoke();  // no wave: the bench places the crowd itself
+    // Spread from the shield to well past the spawn line at first.
+    std::vector<std::string> kinds;
+    for (const auto& stat : catalogue->enemyStats.enemyStats) kinds.push_back(stat.id);
+    Crowd crowd(*game, *pools, kinds);
+    for (int i = 0; i < options.enemies; ++i) {
+      const float x = -0.5f + 24.0f * static_cast<float>(i) / static_cast<float>(options.enemies);
+      crowd.Spawn(i, {x, kLanes[i % 3] + Random::Range(-0.6f, 0.6f), 0});
+    }
+    // Until every enemy has reached the shield once and the pools, routine
+    // frames and lists have grown to what the crowd needs.
+    for (int i = 0; i < options.warmUp; ++i) MeasuredFrame(app, crowd);
+
+    std::vector<double> frameMicros, physicsMicros;
+    std::vector<uint64_t> allocations;
+    int walking = 0;
+    const long respawnsBefore = crowd.respawns();
+    for (int round = 0; round < options.rounds; ++round) {
+      const uint64_t before = Tavrin::Bench::AllocationCount();
+      const auto t0 = Clock::now();
+      for (int i = 0; i < options.frames; ++i) MeasuredFrame(app, crowd);
+      frameMicros.push_back(Micros(Clock::now() - t0) / options.frames);
+      allocations.push_back(Tavrin::Bench::AllocationCount() - before);
+      walking += crowd.Walking();
+    }
+    const int alive = crowd.Alive();
+    const long respawns = crowd.respawns() - respawnsBefore;
+    const float shieldLeft = game->CurShield()->DurabilityRemainingRate();
+    for (int round = 0; round < options.rounds; ++round) {
+      const auto t0 = Clock::now();
+      for (int i = 0; i < options.frames; ++i) MeasuredPhysicsStep(physics);
+      physicsMicros.push_back(Micros(Clock::now() - t0) / options.frames);
+    }
+    const double frame = Median(frameMicros);
+    const double step = Median(physicsMicros);
+    // A 60 Hz frame runs 50/60 fixed steps on average.
+    const double physicsPerFrame = step * (1.0 / 60.0) / Time::kFixedDeltaTime;
+    std::printf("bench_stress_level: %d enemies of five kinds alive, about %d walking and the others at the shield "
+                "(%ld bombers blown up and sent in again while measured); the shield invincible, at %.0f%%\n",
+                alive, walking / options.rounds, respawns, shieldLeft * 100);
+    std::printf("  frame (update + physics): %.1f us, median of %d rounds of %d frames\n", frame, options.rounds,
+                options.frames);
+    std::printf("  physics step alone, same bodies: %.1f us per step, %.1f us per 60 Hz frame\n", step,
+                physicsPerFrame);
+    std::printf("  frame / physics alone: %.1f\n", frame / physicsPerFrame);
+    std::printf("  heap allocations per round of %d frames:", options.frames);
+    uint64_t total = 0;
+    for (uint64_t a : allocations) {
+      std::printf(" %llu", static_cast<unsigned long long>(a));
+      total += a;
+    }
+    std::printf(" (%.3f per frame)\n", static_cast<double>(total) / (options.rounds * options.frames));
+    if (alive < options.enemies) result = 1;
+  }
+  PlayerPrefs::SetStore(nullptr);
+  return result;
+}
