@@ -25,6 +25,7 @@
 #include "flow/GameScene.h"
 #include "foundation/Helper.h"
 #include "screens/LevelOutcomeNotice.h"
+#include "screens/WaveCounter.h"
 #include "support/EngineFixture.h"
 #include "support/StateHash.h"
 #include "waves/Onrush_WaveController.h"
@@ -127,6 +128,23 @@ TEST_F(GameplaySceneTest, ALevelPlaysTheSameUnderTheSameSeed) {
   const uint64_t first = PlayLevel(4, 21, 40);
   EXPECT_EQ(PlayLevel(4, 21, 40), first);
   EXPECT_NE(PlayLevel(4, 22, 40), first) << "the seed matters, so the comparison means something";
+}
+
+TEST_F(GameplaySceneTest, TheCommandLinesLevelIsMadeCurrentAndUnlockedOnceAndTheMenuIsSkipped) {
+  RestartApplication();
+  GameController::Reset();
+  Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
+  RegisterGameScenes(app->scenes(), *catalogue, 0, /*startLevel=*/4);
+  app->scenes().LoadScene(Engine::EnumName(GameScene::Loading));
+  StepSeconds(1);
+  EXPECT_EQ(app->scenes().GetActiveScene().name, "Gameplay");
+  EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 3);
+  EXPECT_TRUE(UserDataHandler::Ins()->IsLevelUnlocked(3));
+  EXPECT_EQ(TextOf("Waves"), WaveCounter::WaveText(1, static_cast<int>(catalogue->levels.waveControllers[3].waves.size())));
+  // The next gameplay scene follows the record.
+  UserDataHandler::Ins()->curLevelId = 0;
+  LoadGameplay();
+  EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 0);
 }
 
 TEST_F(GameplaySceneTest, PlayInTheMenuOpensTheRecordsLevelThroughTheFader) {
