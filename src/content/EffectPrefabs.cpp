@@ -23,19 +23,27 @@ using SpriteRef = EffectSprites::SpriteRef;
 
 Color Fade(Color c) { return {c.r, c.g, c.b, 0}; }
 
+// Builds an effect's pieces; `size` scales every track's reach and sprites
+// alike, for an effect its user shows at another scale.
 class EffectPieces {
  public:
-  explicit EffectPieces(SceneObject& root) : m_root(root), m_playback(root.AddComponent<EffectPlayback>()) {
+  explicit EffectPieces(SceneObject& root, float size = 1)
+      : m_root(root), m_playback(root.AddComponent<EffectPlayback>()), m_size(size) {
     root.SetLayer(GameLayer::Effect);
   }
 
-  void Add(const char* name, const SpriteRef& sprite, int order, const EffectTrack& track) {
+  void Add(const char* name, const SpriteRef& sprite, int order, EffectTrack track) {
     SceneObject* piece = SceneObject::Create(name, &m_root.transform());
     piece->SetLayer(GameLayer::Effect);
     auto* renderer = piece->AddComponent<Engine::SpriteRenderer>();
     renderer->SetSprite(sprite);
     renderer->SetSortingLayerName("Effect");
     renderer->sortingOrder = order;
+    track.from = track.from * m_size;
+    track.to = track.to * m_size;
+    track.fall *= m_size;
+    track.scaleFrom = track.scaleFrom * m_size;
+    track.scaleTo = track.scaleTo * m_size;
     m_playback->AddPiece(renderer, track);
   }
 
@@ -66,6 +74,7 @@ class EffectPieces {
  private:
   SceneObject& m_root;
   EffectPlayback* m_playback;
+  float m_size;
 };
 
 EffectTrack Track(float delay, float life, Vec3 from, Vec3 to, Vec2 scaleFrom, Vec2 scaleTo, Color tintFrom,
@@ -83,6 +92,10 @@ EffectTrack Track(float delay, float life, Vec3 from, Vec3 to, Vec2 scaleFrom, V
 }
 
 Vec2 Even(float s) { return {s, s}; }
+
+// A gun shows its muzzle effect at 0.4 of the prefab's size (GunVisual), and
+// the flash should still reach about a unit's width past the muzzle.
+constexpr float kMuzzleSize = 0.9f / 0.4f;
 
 }  // namespace
 
@@ -110,7 +123,7 @@ void BuildHitEffect(SceneObject& root) {
 
 void BuildMuzzleEffect(SceneObject& root) {
   const EffectSprites& art = EffectArt();
-  EffectPieces fx(root);
+  EffectPieces fx(root, kMuzzleSize);
   EffectTrack smoke = Track(0.03f, 0.32f, {0.3f, 0, 0}, {0.75f, 0.18f, 0}, Even(0.14f), Even(0.4f),
                             Color::Hex(0xDDDDDD, 0.55f), Color::Hex(0xBBBBBB, 0));
   fx.Add("Smoke", art.puff, 20, smoke);

@@ -15,7 +15,7 @@ namespace Tavrin::Plumeward {
 
 // Recipes: each fills an empty root.
 void BuildHitEffect(Engine::SceneObject& root);        // a spark burst where a bullet lands
-void BuildMuzzleEffect(Engine::SceneObject& root);     // a short flame at a gun's muzzle
+void BuildMuzzleEffect(Engine::SceneObject& root);     // a short flame at a gun's muzzle, shown there at 0.4
 void BuildExplosionEffect(Engine::SceneObject& root);  // a bomber's blow: flash, fire, smoke ring, debris
 void BuildAppearEffect(Engine::SceneObject& root);     // a shimmer and dust where an enemy appears
 void BuildDeathEffect(Engine::SceneObject& root);      // a poof of smoke and sparks

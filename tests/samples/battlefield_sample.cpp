@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
   Plumeward::RegisterEffectPrefabs();
   for (const Shown& shown : kShown) {
     SceneObject* effect = PrefabLibrary::Find(shown.prefab)->Instantiate(shown.at);
+    if (shown.prefab == "MuzzleEffect") effect->transform().SetLocalScale({0.4f, 0.4f, 0.4f});  // as a gun shows it
     effect->SetActive(false);
     const int frames = static_cast<int>(effect->GetComponent<Plumeward::EffectPlayback>()->duration() * share / kFrame);
     effects.push_back({effect, -frames});
