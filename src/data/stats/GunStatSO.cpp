@@ -18,14 +18,19 @@ void GunStatSO::Load(int statId) {
   auto* user = UserDataHandler::Ins();
   if (user == nullptr) return;
   const auto* entry = user->GetGunData(statId);
-  if (entry == nullptr) return;
+  // Every unit placed loads its gun: reading the text this record already
+  // holds again would only undo what changed in memory since, the buying
+  // price a purchase raised.
+  if (entry == nullptr || entry->stat == m_heldText) return;
   ReadSavedText(*this, entry->stat, "gunStats[" + std::to_string(statId) + "].stat");
+  m_heldText = entry->stat;
 }
 
 void GunStatSO::Save(int statId) {
   auto* user = UserDataHandler::Ins();
   if (user == nullptr) return;
-  user->UpdateGunStat(statId, ToJson());
+  m_heldText = ToJson();
+  user->UpdateGunStat(statId, m_heldText);
   user->SaveData();
 }
 

@@ -48,7 +48,8 @@ class GunStatSO : public Stat {
   using Stat::Load;
   using Stat::Save;
   // Overwrites this record from gunStats[statId].stat when the player record has
-  // a non-empty one; otherwise changes nothing.
+  // a non-empty one that this record has not read or written already; otherwise
+  // changes nothing, so a raise of the buying price kept in memory survives.
   void Load(int statId) override;
   // Stores ToJson() as gunStats[statId].stat (nothing if that entry is missing),
   // then writes the whole player record.
@@ -93,6 +94,9 @@ class GunStatSO : public Stat {
     v("damageUpFactor", damageUpFactor);
     v("critRateUpFactor", critRateUpFactor);
   }
+
+ private:
+  std::string m_heldText;  // the saved text last read into or written from this record
 };
 
 }  // namespace Tavrin::Plumeward
