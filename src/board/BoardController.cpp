@@ -320,6 +320,8 @@ void BoardController::DestroyNode() {
   state = BoardState::None;
 }
 
+NodeItem* BoardController::CarryingNode() const { return m_carrying.Get(); }
+
 NodeItem* BoardController::SelectedNode() const {
   NodeItem* item = m_selected.Get();
   const Node* node = m_selectedOn.Get();

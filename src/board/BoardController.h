@@ -76,7 +76,7 @@ class BoardController : public Singleton<BoardController>,
   void PlaceItem(int itemId);
   bool IsAllNodeFull() const override;
   Node* GetNodeById(int id) const;
-  NodeItem* CarryingNode() const { return m_carrying.Get(); }
+  NodeItem* CarryingNode() const;
   // The unit a tap selected, while it still stands on its node; else null.
   NodeItem* SelectedNode() const;
 
