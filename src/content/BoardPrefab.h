@@ -1,0 +1,58 @@
+#pragma once
+// The board of the gameplay scene and its HUD pieces. Battle slots stand at
+// the left in the three lanes (y 1.5, 3, 4.5), two per lane at x -5.05 and
+// -4.55, behind the battle wall: guns do not aim, so a unit's bullets fly
+// straight down its lane over the shield. The reserve slots fill the lower
+// half, a grid of 3 rows by 4. Node colliders lie on the Board layer and
+// cover each tile, a little larger on the narrow battle steps.
+#include <array>
+
+#include "engine/math/Vector.h"
+
+namespace Tavrin::Engine {
+class Transform;
+}
+
+namespace Tavrin::Plumeward {
+
+class AutoSpawnGun;
+class AutoSpawnGunBtn;
+class BoardController;
+class BuyGunButton;
+class DeleteButton;
+
+namespace BoardLayout {
+inline constexpr std::array<float, 3> kLanes{1.5f, 3.0f, 4.5f};
+inline constexpr std::array<float, 2> kBattleColumns{-5.05f, -4.55f};
+inline constexpr Engine::Vec2 kBattleHitSize{0.5f, 1.3f};
+inline constexpr std::array<float, 4> kReserveColumns{-3.3f, -1.1f, 1.1f, 3.3f};
+inline constexpr std::array<float, 3> kReserveRows{-1.6f, -3.5f, -5.4f};
+inline constexpr Engine::Vec2 kReserveHitSize{1.8f, 1.8f};
+// Where a unit stands on its slot.
+inline constexpr Engine::Vec3 kSpawnPos{0, 0.05f, 0};
+inline constexpr int kBattleSlots = static_cast<int>(kLanes.size() * kBattleColumns.size());
+inline constexpr int kReserveSlots = static_cast<int>(kReserveColumns.size() * kReserveRows.size());
+
+// HUD buttons, from the centre of a 1080 x 1920 canvas: a row under the board.
+inline constexpr Engine::Vec2 kButtonSize{240, 190};
+inline constexpr Engine::Vec2 kAutoSpawnAt{-330, -820};
+inline constexpr Engine::Vec2 kBuyAt{0, -820};
+inline constexpr Engine::Vec2 kBinAt{400, -820};
+inline constexpr float kBinSize = 170;
+}  // namespace BoardLayout
+
+// The board with its slots (battle ones first in the node list, lane by lane
+// from the bottom) and the marker shown under a selected unit.
+BoardController* BuildBoard(Engine::Transform* parent = nullptr);
+// The auto-spawner, one purchase every `spawnPeriod` seconds while on.
+AutoSpawnGun* BuildAutoSpawner(float spawnPeriod = 5, Engine::Transform* parent = nullptr);
+
+struct BoardHud {
+  AutoSpawnGunBtn* autoSpawn = nullptr;
+  BuyGunButton* buy = nullptr;
+  DeleteButton* bin = nullptr;
+};
+// Under `hudRoot`, a HUD canvas's root; the auto-spawn button shows `spawner`.
+BoardHud BuildBoardHud(Engine::Transform& hudRoot, AutoSpawnGun& spawner);
+
+}  // namespace Tavrin::Plumeward
