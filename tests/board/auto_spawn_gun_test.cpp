@@ -123,8 +123,11 @@ TEST_F(AutoSpawn, SwitchedOnItWaitsAFullPeriodThenBuysEveryPeriod) {
   EXPECT_EQ(Bought(), 2);
   ASSERT_GE(cooldowns.size(), 3u);
   EXPECT_NEAR(cooldowns.front(), 1, 0.05f);
-  for (size_t i = 1; i < cooldowns.size(); ++i)
-    if (cooldowns[i] >= cooldowns[i - 1]) EXPECT_FLOAT_EQ(cooldowns[i], 1) << "falls, and jumps back to 1 after an attempt";
+  for (size_t i = 1; i < cooldowns.size(); ++i) {
+    if (cooldowns[i] >= cooldowns[i - 1]) {
+      EXPECT_FLOAT_EQ(cooldowns[i], 1) << "falls, and jumps back to 1 after an attempt";
+    }
+  }
   spawner->AutoSpawnTrigger();
   EXPECT_FALSE(record->setting.isAutoSpawnGun);
   StepSeconds(3);

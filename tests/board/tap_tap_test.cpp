@@ -56,8 +56,11 @@ TEST_P(TapThenTap, DropsTheSelectedUnitByTheDragRules) {
   EXPECT_FALSE(MarkerShown());
   EXPECT_EQ(board->CarryingNode(), nullptr);
   EXPECT_EQ(BoardController::state, BoardState::None);
-  for (size_t i = 0; i < nodes.size(); ++i)
-    if (IdOn(i) >= 0) EXPECT_TRUE(Stands(i, nodes[i]->CurNodeItem())) << "slot " << i;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (IdOn(i) >= 0) {
+      EXPECT_TRUE(Stands(i, nodes[i]->CurNodeItem())) << "slot " << i;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, TapThenTap,
