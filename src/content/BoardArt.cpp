@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <string>
 
+#include "content/PaintedIcon.h"
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextureStore.h"
@@ -80,16 +80,8 @@ Image PaintRing() {
   return image;
 }
 
-// An icon painted once per kind and size, on a square of `size` pixels.
 SpriteRef Icon(const char* kind, float size, const std::function<void(Painter&, float)>& paint) {
-  static std::map<std::string, SpriteRef> icons;
-  const int px = std::max(8, static_cast<int>(std::lround(size)));
-  const std::string key = std::string(kind) + std::to_string(px);
-  if (auto it = icons.find(key); it != icons.end()) return it->second;
-  Image image(px, px);
-  Painter p(image);
-  paint(p, static_cast<float>(px));
-  return icons.emplace(key, Make(key, std::move(image), 100)).first->second;
+  return PaintedIcon(std::string("board/") + kind, size, paint);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/ArtScatter.h"
+#include "content/PaintedIcon.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextureStore.h"
 
@@ -172,16 +173,8 @@ SpriteRef Make(std::string name, Image image, float pixelsPerUnit = 100) {
   return Engine::TextureStore::Main().CreateSprite("shield/" + name, std::move(image), pixelsPerUnit);
 }
 
-// An icon painted once per kind and size, on a square of `size` pixels.
 SpriteRef Icon(const char* kind, float size, const std::function<void(Painter&, float)>& paint) {
-  static std::map<std::string, SpriteRef> icons;
-  const int px = std::max(8, static_cast<int>(std::lround(size)));
-  const std::string key = std::string(kind) + std::to_string(px);
-  if (auto it = icons.find(key); it != icons.end()) return it->second;
-  Image image(px, px);
-  Painter p(image);
-  paint(p, static_cast<float>(px));
-  return icons.emplace(key, Make(key, std::move(image))).first->second;
+  return PaintedIcon(std::string("shield/") + kind, size, paint);
 }
 
 }  // namespace
