@@ -16,6 +16,9 @@ void NameGameLayers() {
   LayerMask::SetLayerName(GameLayer::Effect, "Effect");
   // A crowd walks through itself rather than jamming the lane.
   Engine::Physics2D::IgnoreLayerCollision(GameLayer::Enemy, GameLayer::Enemy);
+  // Bullets find their targets by ray; their contacts are only for leaving the play area.
+  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+    if (layer != GameLayer::Wall) Engine::Physics2D::IgnoreLayerCollision(GameLayer::Bullet, layer);
 }
 
 }  // namespace Tavrin::Plumeward

@@ -22,7 +22,7 @@ inline constexpr std::string_view Shield = "Shield";
 }  // namespace GameTag
 
 // Names the layers above (idempotent) and lets enemies pass through each other
-// and through the board. Called once when the game starts and by tests.
+// and through the board; bullets touch nothing but the Wall layer. Called once when the game starts and by tests.
 void NameGameLayers();
 
 }  // namespace Tavrin::Plumeward

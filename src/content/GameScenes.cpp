@@ -13,6 +13,7 @@
 #include "content/ScreenColors.h"
 #include "content/ScreenFaderPrefab.h"
 #include "content/ShieldPrefab.h"
+#include "content/UnitPrefabs.h"
 #include "data/DataGroup.h"
 #include "data/GameCatalogue.h"
 #include "data/DrillPlay.h"
@@ -131,6 +132,7 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
   RegisterEffectPrefabs();
   RegisterEnemyPrefabs(catalogue.enemyStats);
   RegisterShieldPrefabs(catalogue.shieldStat);
+  RegisterUnitPrefabs(catalogue.gunShop);
   const GameScene first = startLevel > 0 ? GameScene::Gameplay : GameScene::Menu;
   scenes.Register(EnumName(GameScene::Loading), [first] { BuildLoading(first); });
   scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue, drillEveryFrames] { BuildDataTransfer(catalogue, drillEveryFrames); });

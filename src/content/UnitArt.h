@@ -1,0 +1,42 @@
+#pragma once
+// Procedural art of the player's units, drawn once at first use, in the
+// enemies' style (dark rim, soft gradients): a small round warrior facing +x
+// whose uniform changes with the era of its gun (wood, powder, steel,
+// energy), the guns of the twelve levels (slingshot ... plasma lance), each
+// bigger, more elaborate and more colourful than the last and held in the
+// warrior's fist, their bullets, the unit's shadow and its level plate.
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/render/Sprite.h"
+
+namespace Tavrin::Plumeward::UnitArt {
+
+using SpriteRef = std::shared_ptr<const Engine::Sprite>;
+
+// Units are drawn at twice the reference density, for clean small shapes.
+inline constexpr float kPixelsPerUnit = 200;
+// Levels that have art of their own; higher levels wear the last one's.
+inline constexpr int kLevelCount = 12;
+
+struct WarriorFrames {
+  std::vector<SpriteRef> idle, shoot;
+  // Where the fist holds the gun, in world units from the body's pivot.
+  Engine::Vec2 hand;
+};
+
+struct GunLook {
+  SpriteRef sprite;  // pivot at the grip
+  // The barrel's end, in world units from the grip.
+  Engine::Vec2 muzzle;
+};
+
+// The uniform of the era of gun `level` (three levels an era).
+const WarriorFrames& WarriorOf(int level);
+const GunLook& GunOf(int level);
+SpriteRef BulletOf(int level);
+SpriteRef Shadow();
+SpriteRef LevelPlate();
+
+}  // namespace Tavrin::Plumeward::UnitArt
