@@ -74,6 +74,7 @@ TEST_F(ProjectileTest, ColliderWithoutDamageableIsFlownThrough) {
 
 TEST_F(ProjectileTest, BulletLeavingThePlayAreaIsParkedAndComesBackAtItsGun) {
   Engine::SceneObject* area = Engine::SceneObject::Create("PlayArea");
+  area->SetLayer(GameLayer::Wall);  // as the scene's: the only layer bullets touch
   area->transform().SetPosition({0, 0, 0});
   area->AddComponent<Engine::BoxCollider2D>(Engine::Vec2{12, 22})->SetIsTrigger(true);
   area->AddComponent<LimitArea>();
