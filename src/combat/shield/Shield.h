@@ -12,6 +12,8 @@
 // callback and change nothing. Either callback may be empty, and may destroy
 // the shield. A repair of a full shield, and an upgrade at the maximum level,
 // do nothing at all: no coins are taken and neither callback runs.
+#include <functional>
+
 #include "combat/guns/IDamageable.h"
 #include "data/stats/PassiveSkillSO.h"
 #include "engine/core/Component.h"
