@@ -1,6 +1,7 @@
 #include "combat/shield/ShieldButton.h"
 
 #include "dialogs/DialogDB.h"
+#include "flow/GameController.h"
 #include "flow/GameState.h"
 #include "foundation/ActionIds.h"
 
@@ -9,7 +10,10 @@ namespace Tavrin::Plumeward {
 using ActionEventDispatcher::ActionManagerExtension;
 using ActionEventDispatcher::GameplayAction;
 
-void ShieldButton::Start() { UpdateUI(); }
+void ShieldButton::Start() {
+  if (const GameController* game = GameController::Ins()) SetShield(game->CurShield());
+  UpdateUI();
+}
 
 void ShieldButton::RegisterEvents() {
   ActionManagerExtension::RegisterActionEvent(this, GameState::Starting, m_OnRedraw);

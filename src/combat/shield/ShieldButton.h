@@ -2,7 +2,10 @@
 // What the shield's two HUD buttons share: the level's shield, their redraw on
 // a level start (and replay) and on skill upgrades, and the out-of-coin notice
 // when a press finds too few coins. Without a shield they show nothing and a
-// press does nothing. When first started a button redraws.
+// press does nothing.
+//
+// When first started a button takes the game controller's shield, when there
+// is a game controller, then redraws.
 #include <functional>
 
 #include "combat/shield/Shield.h"
@@ -14,7 +17,8 @@ namespace Tavrin::Plumeward {
 class ShieldButton : public Engine::Component, public ActionEventDispatcher::IActionEventDispatcher {
  public:
   Shield* shield() const { return m_shield.Get(); }
-  // For a shield that no game controller holds (tests, a sample screen).
+  // For a shield that no game controller holds (tests, a sample screen); a
+  // game controller's shield replaces it when the button first starts.
   void SetShield(Shield* shield) { m_shield = shield; }
 
   virtual void UpdateUI() = 0;

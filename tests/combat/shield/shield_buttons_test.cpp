@@ -6,10 +6,12 @@
 #include "combat/shield/ShieldFixture.h"
 #include "combat/shield/UpgradeShieldButton.h"
 #include "content/OutOfCoinDialogPrefab.h"
+#include "content/ShieldHud.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogDB.h"
 #include "dialogs/DialogPrefabs.h"
 #include "dialogs/DialogTypesSO.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -189,6 +191,19 @@ TEST_F(ShieldButtonsTest, TooFewCoinsOpenTheOutOfCoinDialogInPlaceOfAnyOther) {
   EXPECT_TRUE(dialogs->IsShowing(DialogType::OutOfCoin)) << "it replaces the dialog on screen";
   EXPECT_EQ(dialogs->dialogs.size(), 1u);
   EXPECT_EQ(stat.level, 3);
+}
+
+TEST_F(ShieldButtonsTest, WhenFirstStartedTheButtonsTakeTheGameControllersShield) {
+  Engine::SceneObject* level = Engine::SceneObject::Create("Game");
+  level->SetActive(false);
+  level->AddComponent<GameController>()->m_curShield = shield;
+  level->SetActive(true);
+  const ShieldButtons hud = BuildShieldButtons(Engine::Canvas::Create("HUD")->transform());
+  Step();
+  EXPECT_EQ(hud.repair->shield(), shield);
+  EXPECT_EQ(hud.upgrade->shield(), shield);
+  EXPECT_EQ(hud.repair->repairPriceText->text(), "80");
+  EXPECT_EQ(hud.upgrade->upgradePriceText->text(), "125");
 }
 
 TEST_F(ShieldButtonsTest, WithoutAShieldTheButtonsShowNothingAndPressesDoNothing) {
