@@ -6,6 +6,7 @@
 
 #include "camera/LimitArea.h"
 #include "content/BattlefieldArt.h"
+#include "content/BoardPrefab.h"
 #include "content/GameLayers.h"
 #include "content/MainCamera.h"
 #include "content/ScreenColors.h"
@@ -127,7 +128,7 @@ void BuildOutcomeNotice(Transform& root) {
   shade->gameObject().SetActive(false);
 }
 
-void BuildHud(Shield* shield) {
+void BuildHud(Shield* shield, AutoSpawnGun& autoSpawner) {
   Transform& root = Canvas::Create("HUD Canvas", 10)->transform();
   RectTransform* bar = TopBar(root);
   BuildCoinCounter(bar->transform());
@@ -135,6 +136,7 @@ void BuildHud(Shield* shield) {
   const ShieldButtons buttons = BuildShieldButtons(root);
   if (buttons.repair) buttons.repair->SetShield(shield);
   if (buttons.upgrade) buttons.upgrade->SetShield(shield);
+  BuildBoardHud(root, autoSpawner);
   BuildOutcomeNotice(root);
 }
 
@@ -147,7 +149,8 @@ void BuildGameplayScene() {
   BuildBattleWall();
   BuildLimitArea();
   BuildGameController(BuildSpawnPoints(), shield);
-  BuildHud(shield);
+  BuildBoard();
+  BuildHud(shield, *BuildAutoSpawner());
 }
 
 }  // namespace Tavrin::Plumeward

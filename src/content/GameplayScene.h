@@ -2,8 +2,9 @@
 // The gameplay scene, built in code for the record's current level: the camera,
 // the battlefield, three spawn points just off the right edge, the shield and
 // the battle wall behind it, the play-area limit, the game controller, and the
-// first HUD (coins, waves, the shield's buttons, the end-of-level notice). The
-// lower half of the view (y below -0.5) is left to the board.
+// HUD (coins, waves, the shield's buttons, the board's auto-spawn, buy and bin
+// buttons, the end-of-level notice), and the board: battle slots in the lanes
+// at the left, reserve slots in the lower half (y below -0.5).
 #include "engine/math/Vector.h"
 
 namespace Tavrin::Plumeward {
@@ -18,7 +19,7 @@ inline constexpr Engine::Vec2 kLimitCentre{0.5f, 0.0f};
 inline constexpr Engine::Vec2 kLimitSize{15.0f, 22.0f};
 }  // namespace GameplayLayout
 
-// The prefabs of the shield, the enemies and the effects must be registered.
+// The prefabs of the shield, the enemies, the units and the effects must be registered.
 void BuildGameplayScene();
 
 }  // namespace Tavrin::Plumeward
