@@ -74,7 +74,7 @@ BoardController* BuildBoard(Transform* parent) {
 }
 
 AutoSpawnGun* BuildAutoSpawner(float spawnPeriod, Transform* parent) {
-  auto* spawner = SceneObject::Create("Auto Spawn", parent)->AddComponent<AutoSpawnGun>();
+  auto* spawner = SceneObject::Create("Auto Spawner", parent)->AddComponent<AutoSpawnGun>();
   spawner->spawnPeriod = spawnPeriod;
   return spawner;
 }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardController.h"
+#include "board/Node.h"
+#include "board/NodeItem.h"
 #include "combat/enemies/Actor.h"
 #include "combat/shield/Shield.h"
 #include "content/GameLayers.h"
@@ -226,6 +229,32 @@ TEST_F(GameplaySceneTest, AClearedLevelPaysItsBonusOnceAndNextOpensTheNextLevel)
   StepSeconds(1);
   ASSERT_NE(GameController::Ins(), nullptr);
   EXPECT_EQ(TextOf("Waves"), "WAVE 1 - 3") << "level 2 has three waves";
+}
+
+TEST_F(GameplaySceneTest, TheBoardOpensWithFourUnitsAndTheBuyButtonPlacesAnother) {
+  LoadGameplay();
+  BoardController* board = BoardController::Ins();
+  ASSERT_NE(board, nullptr);
+  auto units = [board] {
+    int full = 0;
+    for (const auto& node : board->nodeList)
+      if (node && node->state == NodeState::Full && node->CurNodeItem() &&
+          node->CurNodeItem()->gameObject().activeInHierarchy())
+        ++full;
+    return full;
+  };
+  EXPECT_EQ(units(), 4);
+  UserDataHandler* record = UserDataHandler::Ins();
+  const int coins = record->coin;
+  const int price = catalogue->gunShop.gunStats[0].buyingPrice;
+  ASSERT_GE(coins, price);
+  Click("Buy Gun");
+  EXPECT_EQ(units(), 5);
+  EXPECT_EQ(record->coin, coins - price);
+  ASSERT_NE(Find("Delete"), nullptr);
+  const bool autoSpawn = record->setting.isAutoSpawnGun;
+  Click("Auto Spawn");
+  EXPECT_NE(record->setting.isAutoSpawnGun, autoSpawn);
 }
 
 }  // namespace
