@@ -320,6 +320,16 @@ void BoardController::DestroyNode() {
   state = BoardState::None;
 }
 
+void BoardController::DestroySelected() {
+  NodeItem* item = SelectedNode();
+  if (!item || state != BoardState::None || m_carrying) return;
+  Node* node = m_selectedOn.Get();
+  ClearSelection();
+  node->state = NodeState::Empty;
+  if (ChickenController* unit = item->ChickenCtr()) unit->StopShoot();
+  item->BackToPool();
+}
+
 NodeItem* BoardController::CarryingNode() const { return m_carrying.Get(); }
 
 NodeItem* BoardController::SelectedNode() const {

@@ -8,8 +8,8 @@
 //
 // Tap-then-tap does the same without dragging: a tap on a unit selects it
 // (lifted, with the marker under it), a tap on a slot or another unit then
-// drops it there by the same rules, a tap on itself or on nothing lets it go.
-// A tap alone still never moves the unit it touched.
+// drops it there by the same rules, a tap on itself or on nothing lets it go,
+// a tap on the bin removes it. A tap alone still never moves the unit it touched.
 //
 // Rules the gesture keeps:
 // - Only a press picks a unit up; a release never does, whatever lies under it.
@@ -85,6 +85,9 @@ class BoardController : public Singleton<BoardController>,
   void EnterToDestroyBtn();
   void ExitFromDestroyBtn();
   void DestroyNode();
+  // The bin tapped: the unit a tap selected is removed, unrefunded. Nothing
+  // while a unit is carried or merging.
+  void DestroySelected();
 
  private:
   void Init();

@@ -10,6 +10,10 @@ void DeleteButton::OnPointerEnter(Engine::PointerEventData&) {
   if (BoardController* board = BoardController::Ins()) board->EnterToDestroyBtn();
 }
 
+void DeleteButton::OnPointerClick(Engine::PointerEventData&) {
+  if (BoardController* board = BoardController::Ins()) board->DestroySelected();
+}
+
 void DeleteButton::OnPointerExit(Engine::PointerEventData&) {
   if (m_hovered) Leave();
 }

@@ -78,6 +78,20 @@ TEST_F(DeleteBin, AUnitCarriedAcrossItIsKept) {
   EXPECT_TRUE(Stands(3, item));
 }
 
+TEST_F(DeleteBin, ATapOnItRemovesTheUnitATapSelected) {
+  Tap(kBin);
+  EXPECT_THAT(Ids(), ElementsAre(0, 1, -1, -1)) << "nothing selected, nothing removed";
+  NodeItem* item = nodes[1]->CurNodeItem();
+  Tap(Place(1));
+  ASSERT_EQ(board->SelectedNode(), item);
+  Tap(kBin);
+  EXPECT_FALSE(item->gameObject().activeSelf());
+  EXPECT_THAT(Ids(), ElementsAre(0, -1, -1, -1));
+  EXPECT_EQ(board->SelectedNode(), nullptr);
+  Tap(Place(2));
+  EXPECT_THAT(Ids(), ElementsAre(0, -1, -1, -1));
+}
+
 TEST_F(BoardHud, TheAutoSpawnButtonShowsTheSpawnersStateCountdownAndLastGun) {
   GameController::ChangeState(GameState::Playing);
   auto* spawner = Engine::SceneObject::Create("AutoSpawn")->AddComponent<AutoSpawnGun>();
