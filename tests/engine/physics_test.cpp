@@ -178,10 +178,17 @@ TEST_F(PhysicsTest, RayStartingInsideAColliderHitsItAtTheOrigin) {
 }
 
 TEST_F(PhysicsTest, TiesGoToTheColliderCreatedFirst) {
-  Box("first", {2, 0}, {1, 1});
-  Box("second", {2, 0}, {1, 1});
+  SceneObject* first = Box("first", {2, 0}, {1, 1});
+  SceneObject* second = Box("second", {2, 0}, {1, 1});
   EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}, 5)), "first");
   EXPECT_EQ(NameOf(Physics2D::Raycast({2, 0}, {0, 0}, 0)), "first");
+  Destroy(first);
+  Destroy(second);
+  Step();
+  // Met at a fraction that, as the length of the ray, the circle test rounds out.
+  Circle("firstCircle", {1.2055f, 0.1f}, 0.5f);
+  Circle("secondCircle", {1.2055f, 0.1f}, 0.5f);
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}, 10)), "firstCircle");
 }
 
 TEST_F(PhysicsTest, RaycastAllListsEveryHitNearestFirst) {
@@ -210,6 +217,143 @@ TEST_F(PhysicsTest, KeptHitReadsEmptyOnceItsColliderIsDestroyed) {
   Step();
   EXPECT_FALSE(hit);
   EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 5));
+}
+
+// --- queries over several layers ---
+
+struct LayerQuery {
+  const char* what;
+  enum Kind { kRay, kRayAll, kCircle, kCircleAll } kind;
+  Vec2 at;
+  Vec2 direction;  // rays only
+  float length;    // a ray's distance, a circle's radius
+  LayerMask mask;
+  std::vector<std::string> expected;
+};
+
+std::vector<std::string> Answer(const LayerQuery& q) {
+  std::vector<std::string> names;
+  auto add = [&](const Collider2D* c) {
+    if (c) names.push_back(c->gameObject().name());
+  };
+  switch (q.kind) {
+    case LayerQuery::kRay:
+      add(Physics2D::Raycast(q.at, q.direction, q.length, q.mask).collider.Get());
+      break;
+    case LayerQuery::kRayAll: {
+      std::vector<RaycastHit2D> hits;
+      Physics2D::RaycastAll(q.at, q.direction, q.length, q.mask, hits);
+      for (const RaycastHit2D& h : hits) add(h.collider.Get());
+      break;
+    }
+    case LayerQuery::kCircle:
+      add(Physics2D::OverlapCircle(q.at, q.length, q.mask));
+      break;
+    case LayerQuery::kCircleAll: {
+      std::vector<Collider2D*> found;
+      Physics2D::OverlapCircleAll(q.at, q.length, q.mask, found);
+      for (const Collider2D* c : found) add(c);
+      break;
+    }
+  }
+  return names;
+}
+
+TEST_F(PhysicsTest, QueriesGiveTheSameAnswersWhateverTheLayersOfTheirMask) {
+  // Two circles in one place: a ray from the origin meets both at a fraction
+  // that, fed back as the ray's length, the circle test rounds out. The one
+  // created first is on the higher layer.
+  const Vec2 tie{1.2055f, 0.1f};
+  Circle("slotTie", tie, 0.5f, kSlotLayer);
+  Circle("enemyTie", tie, 0.5f, kEnemyLayer);
+  Box("defaultBox", {3, 0}, {1, 1});
+  Circle("shieldAround", {-0.5f, 0}, 0.6f, kShieldLayer);  // holds the origin
+  Circle("enemyFar", {6, 0}, 0.5f, kEnemyLayer);
+  Box("shieldTie", {6, 0}, {1, 1}, kShieldLayer);  // met as far as enemyFar
+  Destroy(Box("slotLeaving", {0.5f, 0}, {0.2f, 1}, kSlotLayer));
+
+  const LayerMask enemy = LayerMask::Of(kEnemyLayer), shield = LayerMask::Of(kShieldLayer),
+                  slot = LayerMask::Of(kSlotLayer), fallback = LayerMask::Of(0), all = LayerMask::Everything();
+  const Vec2 o{0, 0}, right{1, 0}, none{0, 0};
+  using Q = LayerQuery;
+  using Names = std::vector<std::string>;
+  const LayerQuery cases[] = {
+      {"ray, one layer", Q::kRay, o, right, 10, enemy, {"enemyTie"}},
+      {"ray, one layer whose nearest is on its way out", Q::kRay, o, right, 10, slot, {"slotTie"}},
+      {"ray, tie across layers to the one created first", Q::kRay, o, right, 10, enemy | slot, {"slotTie"}},
+      {"ray, nearest across layers", Q::kRay, o, right, 10, fallback | enemy, {"enemyTie"}},
+      {"ray, the default layer alone", Q::kRay, o, right, 10, fallback, {"defaultBox"}},
+      {"ray, every layer, from inside a collider", Q::kRay, o, right, 10, all, {"shieldAround"}},
+      {"ray, tie across layers, first created walked first", Q::kRay, {4, 0}, right, 10, enemy | shield,
+       {"enemyFar"}},
+      {"ray, no layer", Q::kRay, o, right, 10, LayerMask(), {}},
+      {"point, every layer", Q::kRay, tie, none, 5, all, {"slotTie"}},
+      {"point, one layer", Q::kRay, tie, none, 5, enemy, {"enemyTie"}},
+      {"point, a layer with nothing there", Q::kRay, tie, none, 5, shield, {}},
+      {"point, two layers", Q::kRay, {-0.5f, 0}, none, 5, shield | fallback, {"shieldAround"}},
+      {"every hit, every layer", Q::kRayAll, o, right, 10, all,
+       Names{"shieldAround", "slotTie", "enemyTie", "defaultBox", "enemyFar", "shieldTie"}},
+      {"every hit, two layers", Q::kRayAll, o, right, 10, enemy | shield,
+       Names{"shieldAround", "enemyTie", "enemyFar", "shieldTie"}},
+      {"every hit at a point", Q::kRayAll, tie, none, 0, all, Names{"slotTie", "enemyTie"}},
+      {"circle, every layer", Q::kCircle, {1.2f, 0}, none, 0.1f, all, {"slotTie"}},
+      {"circle, one layer", Q::kCircle, {1.2f, 0}, none, 0.1f, enemy, {"enemyTie"}},
+      {"circle, a layer with nothing there", Q::kCircle, {1.2f, 0}, none, 0.1f, shield, {}},
+      {"circle over one on its way out", Q::kCircle, {0.5f, 0}, none, 0.05f, slot, {}},
+      {"every overlap, every layer", Q::kCircleAll, {3, 0}, none, 3, all,
+       Names{"slotTie", "enemyTie", "defaultBox", "shieldAround", "enemyFar", "shieldTie"}},
+      {"every overlap, two layers", Q::kCircleAll, {3, 0}, none, 3, shield | slot,
+       Names{"slotTie", "shieldAround", "shieldTie"}},
+      {"every overlap, one layer", Q::kCircleAll, {3, 0}, none, 3, enemy, Names{"enemyTie", "enemyFar"}},
+  };
+  for (const LayerQuery& q : cases) EXPECT_EQ(Answer(q), q.expected) << q.what;
+}
+
+TEST_F(PhysicsTest, LayerChangeMovesAColliderBetweenTheLayersQueriesSee) {
+  SceneObject* mover = Circle("mover", {2, 0}, 0.5f, kEnemyLayer);
+  Circle("stayer", {4, 0}, 0.5f, kEnemyLayer);
+  Circle("guard", {6, 0}, 0.5f, kShieldLayer);
+  const LayerMask enemy = LayerMask::Of(kEnemyLayer), shield = LayerMask::Of(kShieldLayer);
+  auto ray = [](LayerMask mask) { return NameOf(Physics2D::Raycast({0, 0}, {1, 0}, 10, mask)); };
+  auto under = [](LayerMask mask) {
+    Collider2D* c = Physics2D::OverlapCircle({2, 0}, 0.1f, mask);
+    return c ? c->gameObject().name() : "none";
+  };
+  ASSERT_EQ(ray(enemy), "mover");
+
+  mover->SetLayer(kShieldLayer);
+  PhysicsSteps();
+  EXPECT_EQ(ray(enemy), "stayer");
+  EXPECT_EQ(ray(shield), "mover");
+  EXPECT_EQ(under(enemy), "none");
+  EXPECT_EQ(under(shield), "mover");
+
+  {
+    LogCapture log;
+    mover->SetLayer(40);
+    PhysicsSteps();
+    EXPECT_TRUE(log.Contains("Physics2D: 'mover' moved to layer 40, outside 0..31: its CircleCollider2D meets nothing"));
+  }
+  EXPECT_EQ(ray(shield), "guard");
+  EXPECT_EQ(under(LayerMask::Everything()), "none");
+
+  mover->SetLayer(kEnemyLayer);
+  PhysicsSteps();
+  EXPECT_EQ(ray(enemy), "mover") << "back where it started";
+  EXPECT_EQ(ray(shield), "guard");
+
+  // A layer emptied and filled again.
+  mover->SetLayer(kSlotLayer);
+  PhysicsSteps();
+  Destroy(mover);
+  Step();
+  Circle("newcomer", {1, 0}, 0.2f, kSlotLayer);
+  EXPECT_EQ(ray(LayerMask::Of(kSlotLayer)), "newcomer");
+  std::vector<RaycastHit2D> hits;
+  Physics2D::RaycastAll({0, 0}, {1, 0}, 10, LayerMask::Everything(), hits);
+  std::vector<std::string> names;
+  for (const RaycastHit2D& h : hits) names.push_back(NameOf(h));
+  EXPECT_EQ(names, (std::vector<std::string>{"newcomer", "stayer", "guard"}));
 }
 
 // --- circle overlaps ---
@@ -293,6 +437,7 @@ TEST_F(PhysicsTest, WhichPairsTouchAsTriggers) {
       {"two solids", false, false, 0, 0, false},
       {"layers that ignore each other", true, false, kEnemyLayer, kShieldLayer, false},
       {"a layer with itself", true, true, kEnemyLayer, kEnemyLayer, true},
+      {"two layers that collide", true, false, kEnemyLayer, kSlotLayer, true},
   };
   for (const Case& c : cases) {
     g_calls.clear();
@@ -307,6 +452,24 @@ TEST_F(PhysicsTest, WhichPairsTouchAsTriggers) {
     Destroy(b);
     Step();
   }
+}
+
+TEST_F(PhysicsTest, TriggerContactsAcrossLayersComeInCreationOrder) {
+  Physics2D::IgnoreLayerCollision(kSlotLayer, kShieldLayer);
+  Circle("enemy", {0, 0}, 0.5f, kEnemyLayer)->AddComponent<TriggerProbe>();
+  SceneObject* zone = Zone("zone", {5, 0}, {2, 2}, kSlotLayer);
+  Circle("rock", {0, 0.2f}, 0.5f)->AddComponent<TriggerProbe>();
+  Circle("shield", {0, -0.2f}, 0.5f, kShieldLayer)->AddComponent<TriggerProbe>();
+  Circle("late", {0.1f, 0}, 0.3f, kEnemyLayer, true)->AddComponent<TriggerProbe>();
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"enemy>Enter>late", "late>Enter>enemy", "rock>Enter>late",
+                                               "late>Enter>rock", "shield>Enter>late", "late>Enter>shield"}));
+  g_calls.clear();
+  zone->transform().SetPosition({0, 0});
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"enemy>Enter>zone", "zone>Enter>enemy", "zone>Enter>rock",
+                                               "rock>Enter>zone", "zone>Enter>late", "late>Enter>zone"}))
+      << "the shield's layer ignores the zone's";
 }
 
 TEST_F(PhysicsTest, CollidersOfOneObjectNeverTouchEachOther) {

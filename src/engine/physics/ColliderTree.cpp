@@ -1,6 +1,7 @@
 #include "engine/physics/ColliderTree.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -12,7 +13,32 @@ namespace {
 
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 
+// Box2D's own rule, without the call into it for the common case: a box still
+// inside its fat box, which is not too large for it, stays in place.
+bool Outgrown(const b2AABB& fat, const b2AABB& aabb) {
+  const b2Vec2 huge(4 * b2_aabbExtension, 4 * b2_aabbExtension);
+  return !fat.Contains(aabb) || !b2AABB{aabb.lowerBound - huge, aabb.upperBound + huge}.Contains(fat);
+}
+
+// Where a ray is clipped once a hit at `fraction` is kept. A little beyond it:
+// a circle met at that fraction may fail a ray of exactly that length by
+// rounding, and a tie with a collider created earlier must still be seen.
+// Never 0, which would end the cast before a tie at the origin.
+float ClipAt(float fraction) { return fraction > 0 ? fraction * (1 + 8 * FLT_EPSILON) : FLT_MIN; }
+
+// A query tree's proxies carry the broad-phase id their record is kept by.
+void* AsUserData(int proxyId) { return reinterpret_cast<void*>(static_cast<intptr_t>(proxyId)); }
+size_t RecordIndex(const b2DynamicTree& tree, int32 queryProxy) {
+  return static_cast<size_t>(reinterpret_cast<intptr_t>(tree.GetUserData(queryProxy)));
+}
+
 }  // namespace
+
+template <class Visit>
+void ColliderTree::ForEachTree(LayerMask mask, Visit visit) const {
+  for (uint32_t layers = mask.value() & m_filledLayers; layers != 0; layers &= layers - 1)
+    visit(m_layerTrees[static_cast<size_t>(std::countr_zero(layers))]);
+}
 
 int ColliderTree::Add(Collider2D& collider, const ColliderState& state) {
   int id = m_broadPhase.CreateProxy(state.aabb, &collider);
@@ -24,28 +50,56 @@ int ColliderTree::Add(Collider2D& collider, const ColliderState& state) {
 }
 
 void ColliderTree::Move(int proxyId, const ColliderState& state, const b2Vec2& displacement) {
-  // Box2D's own rule, without the two calls into it for the common case: a box
-  // still inside its fat box, which is not too large for it, stays in place.
-  const b2AABB& fat = m_broadPhase.GetFatAABB(proxyId);
-  const b2Vec2 huge(4 * b2_aabbExtension, 4 * b2_aabbExtension);
-  if (!fat.Contains(state.aabb) || !b2AABB{state.aabb.lowerBound - huge, state.aabb.upperBound + huge}.Contains(fat))
-    m_broadPhase.MoveProxy(proxyId, state.aabb, displacement);
-  m_records[static_cast<size_t>(proxyId)].xf = state.xf;
+  if (Outgrown(m_broadPhase.GetFatAABB(proxyId), state.aabb)) m_broadPhase.MoveProxy(proxyId, state.aabb, displacement);
+  Record& r = m_records[static_cast<size_t>(proxyId)];
+  if (r.layer >= 0) {
+    b2DynamicTree& tree = m_layerTrees[static_cast<size_t>(r.layer)];
+    if (Outgrown(tree.GetFatAABB(r.queryProxy), state.aabb)) tree.MoveProxy(r.queryProxy, state.aabb, displacement);
+  }
+  r.xf = state.xf;
 }
 
 void ColliderTree::Refresh(int proxyId, const ColliderState& state) {
   Record& r = m_records[static_cast<size_t>(proxyId)];
-  r.layerBit = LayerMask::Of(state.layer).value();
   r.shape = &state.shape.Get();
   r.xf = state.xf;
+  int layer = LayerMask::Of(state.layer).value() != 0 ? state.layer : -1;
+  if (layer == r.layer) return;
+  LeaveLayer(r);
+  JoinLayer(proxyId, layer, state.aabb);
+}
+
+void ColliderTree::Remove(int proxyId) {
+  LeaveLayer(m_records[static_cast<size_t>(proxyId)]);
+  m_broadPhase.DestroyProxy(proxyId);
+}
+
+void ColliderTree::JoinLayer(int proxyId, int layer, const b2AABB& aabb) {
+  if (layer < 0) return;
+  auto l = static_cast<size_t>(layer);
+  Record& r = m_records[static_cast<size_t>(proxyId)];
+  r.layer = layer;
+  r.queryProxy = m_layerTrees[l].CreateProxy(aabb, AsUserData(proxyId));
+  ++m_layerSizes[l];
+  m_filledLayers |= 1u << layer;
+}
+
+void ColliderTree::LeaveLayer(Record& r) {
+  if (r.layer < 0) return;
+  auto l = static_cast<size_t>(r.layer);
+  m_layerTrees[l].DestroyProxy(r.queryProxy);
+  if (--m_layerSizes[l] == 0) m_filledLayers &= ~(1u << r.layer);
+  r.layer = r.queryProxy = -1;
 }
 
 class ColliderTree::RayCallback {
  public:
-  RayCallback(const std::vector<Record>& records, b2Vec2 origin, b2Vec2 insideNormal, LayerMask mask,
-              std::vector<RawHit>* all, RawHit& best)
-      : m_records(records), m_origin(origin), m_insideNormal(insideNormal), m_mask(mask.value()), m_all(all),
-        m_best(best) {}
+  RayCallback(const std::vector<Record>& records, b2Vec2 origin, b2Vec2 insideNormal, std::vector<RawHit>* all,
+              RawHit& best)
+      : m_records(records), m_origin(origin), m_insideNormal(insideNormal), m_all(all), m_best(best) {}
+
+  // The tree the next calls come from.
+  const b2DynamicTree* tree = nullptr;
 
   float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
     RawHit hit{nullptr, 0, m_insideNormal};
@@ -55,9 +109,7 @@ class ColliderTree::RayCallback {
       return input.maxFraction;
     }
     Keep(hit);
-    // Clip the ray at the best hit, but never to 0: that would end the cast
-    // before a collider created earlier could win a tie at the origin.
-    return m_best.fraction > 0 ? m_best.fraction : FLT_MIN;
+    return ClipAt(m_best.fraction);
   }
 
   // Point test, for a zero direction or length.
@@ -73,8 +125,7 @@ class ColliderTree::RayCallback {
 
  private:
   bool Test(int32 proxyId, const b2RayCastInput* input, RawHit& hit) const {
-    const Record& r = m_records[static_cast<size_t>(proxyId)];
-    if ((r.layerBit & m_mask) == 0) return false;
+    const Record& r = m_records[RecordIndex(*tree, proxyId)];
     hit.record = &r;
     if (!r.shape->TestPoint(r.xf, m_origin)) {
       b2RayCastOutput out;
@@ -94,7 +145,6 @@ class ColliderTree::RayCallback {
   const std::vector<Record>& m_records;
   b2Vec2 m_origin;
   b2Vec2 m_insideNormal;
-  uint32_t m_mask;
   std::vector<RawHit>* m_all;
   RawHit& m_best;
 };
@@ -102,16 +152,14 @@ class ColliderTree::RayCallback {
 class ColliderTree::CircleCallback {
  public:
   // Collects every overlap into `all`, or, without it, keeps the first created.
-  CircleCallback(const b2BroadPhase& broadPhase, const std::vector<Record>& records, b2Vec2 center, float radius,
-                 LayerMask mask, std::vector<const Record*>* all)
-      : m_broadPhase(broadPhase), m_records(records), m_mask(mask.value()), m_all(all) {
+  CircleCallback(const std::vector<Record>& records, b2Vec2 center, float radius, std::vector<const Record*>* all)
+      : m_records(records), m_all(all) {
     m_circle.m_radius = radius > 0 ? radius : 0;  // also catches NaN
     m_xf.Set(center, 0);
   }
 
   bool QueryCallback(int32 proxyId) {
-    const Record& r = m_records[static_cast<size_t>(proxyId)];
-    if ((r.layerBit & m_mask) == 0) return true;
+    const Record& r = m_records[RecordIndex(*m_tree, proxyId)];
     if (!b2TestOverlap(&m_circle, 0, r.shape, 0, m_xf, r.xf) || r.collider->isLeaving()) return true;
     if (m_all)
       m_all->push_back(&r);
@@ -120,17 +168,17 @@ class ColliderTree::CircleCallback {
     return true;
   }
 
-  void Run() {
+  void Run(const b2DynamicTree& tree) {
+    m_tree = &tree;
     b2Vec2 r(m_circle.m_radius, m_circle.m_radius);
-    m_broadPhase.Query(this, b2AABB{m_xf.p - r, m_xf.p + r});
+    tree.Query(this, b2AABB{m_xf.p - r, m_xf.p + r});
   }
 
   const Record* first = nullptr;
 
  private:
-  const b2BroadPhase& m_broadPhase;
   const std::vector<Record>& m_records;
-  uint32_t m_mask;
+  const b2DynamicTree* m_tree = nullptr;
   std::vector<const Record*>* m_all;
   b2CircleShape m_circle;
   b2Transform m_xf;
@@ -138,14 +186,18 @@ class ColliderTree::CircleCallback {
 
 inline void ColliderTree::Cast(const Ray& ray, LayerMask mask, std::vector<RawHit>* all, RawHit& best) const {
   b2Vec2 p1 = ToB2(ray.origin);
-  RayCallback callback(m_records, p1, ToB2(-ray.direction), mask, all, best);
-  if (ray.point) {
-    b2AABB point{p1, p1};
-    m_broadPhase.Query(&callback, point);
-    return;
-  }
+  RayCallback callback(m_records, p1, ToB2(-ray.direction), all, best);
   b2RayCastInput input{p1, ToB2(ray.origin + ray.direction * ray.distance), 1};
-  m_broadPhase.RayCast(&callback, input);
+  ForEachTree(mask, [&](const b2DynamicTree& tree) {
+    callback.tree = &tree;
+    if (ray.point) {
+      tree.Query(&callback, b2AABB{p1, p1});
+      return;
+    }
+    // What an earlier tree met clips the ray in the next.
+    if (!all && best.record) input.maxFraction = ClipAt(best.fraction);
+    tree.RayCast(&callback, input);
+  });
 }
 
 RaycastHit2D ColliderTree::MakeHit(const Ray& ray, const RawHit& raw) {
@@ -181,15 +233,15 @@ void ColliderTree::RaycastAll(Vec2 origin, Vec2 direction, float distance, Layer
 void ColliderTree::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& found) const {
   found.clear();
   m_overlaps.clear();
-  CircleCallback callback(m_broadPhase, m_records, ToB2(center), radius, mask, &m_overlaps);
-  callback.Run();
+  CircleCallback callback(m_records, ToB2(center), radius, &m_overlaps);
+  ForEachTree(mask, [&](const b2DynamicTree& tree) { callback.Run(tree); });
   std::sort(m_overlaps.begin(), m_overlaps.end(), [](const Record* a, const Record* b) { return a->serial < b->serial; });
   for (const Record* r : m_overlaps) found.push_back(r->collider);
 }
 
 Collider2D* ColliderTree::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
-  CircleCallback callback(m_broadPhase, m_records, ToB2(center), radius, mask, nullptr);
-  callback.Run();
+  CircleCallback callback(m_records, ToB2(center), radius, nullptr);
+  ForEachTree(mask, [&](const b2DynamicTree& tree) { callback.Run(tree); });
   return callback.first ? callback.first->collider : nullptr;
 }
 

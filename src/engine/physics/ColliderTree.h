@@ -1,14 +1,24 @@
 #pragma once
-// The tree of every collider in the physics world, solid or trigger (Box2D's
-// broad phase over our own proxies), and the queries over it. Internal to
+// The colliders of the physics world, solid or trigger, in two kinds of tree
+// (Box2D's, over our own proxies), and the queries over them. Internal to
 // src/engine/physics.
 //
-// Each proxy has a compact record beside the tree (layer, shape, placement,
+// One broad phase holds every collider, to find the pairs that may touch as
+// triggers whatever their layers. Queries never walk it: each layer has a
+// query tree of its own, and a query walks only the trees of its mask's
+// layers, so a crowd on other layers costs it nothing. A collider on a layer
+// outside 0..31 is in no query tree. The answers do not depend on how many
+// trees a query walks or in what order: it keeps the nearest, or the first
+// created, across all of them.
+//
+// Each collider has a compact record beside the trees (shape, placement,
 // creation order), so a query tests a candidate without a detour through the
 // collider or its object; only a candidate that is met is checked for being on
 // its way out (its object or collider queued for destruction), and skipped then.
 #include <box2d/b2_broad_phase.h>
+#include <box2d/b2_dynamic_tree.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,9 +38,10 @@ class ColliderTree {
   int Add(Collider2D& collider, const ColliderState& state);
   // After the state's aabb and xf changed by displacement.
   void Move(int proxyId, const ColliderState& state, const b2Vec2& displacement);
-  // After the state's layer or shape changed.
+  // After the state's layer or shape changed: a new layer moves the collider to
+  // that layer's query tree.
   void Refresh(int proxyId, const ColliderState& state);
-  void Remove(int proxyId) { m_broadPhase.DestroyProxy(proxyId); }
+  void Remove(int proxyId);
   // Makes the next UpdatePairs report the proxy's pairs again.
   void Touch(int proxyId) { m_broadPhase.TouchProxy(proxyId); }
   bool FatBoxesOverlap(int proxyA, int proxyB) const { return m_broadPhase.TestOverlap(proxyA, proxyB); }
@@ -52,11 +63,12 @@ class ColliderTree {
 
  private:
   struct Record {
-    uint32_t layerBit;  // none for a layer outside 0..31
-    const b2Shape* shape;
+    const b2Shape* shape = nullptr;
     b2Transform xf;
-    uint64_t serial;
-    Collider2D* collider;
+    uint64_t serial = 0;
+    Collider2D* collider = nullptr;
+    int layer = -1;       // whose query tree holds it; -1 for none
+    int queryProxy = -1;  // its id in that tree
   };
   struct RawHit {
     const Record* record;
@@ -84,9 +96,17 @@ class ColliderTree {
   };
   void Cast(const Ray& ray, LayerMask mask, std::vector<RawHit>* all, RawHit& best) const;
   static RaycastHit2D MakeHit(const Ray& ray, const RawHit& raw);
+  void JoinLayer(int proxyId, int layer, const b2AABB& aabb);
+  void LeaveLayer(Record& record);
+  // Calls visit(tree) for the query tree of each layer in mask that holds colliders.
+  template <class Visit>
+  void ForEachTree(LayerMask mask, Visit visit) const;
 
   b2BroadPhase m_broadPhase;
-  std::vector<Record> m_records;          // by proxy id
+  std::array<b2DynamicTree, LayerMask::kLayerCount> m_layerTrees;
+  std::array<int, LayerMask::kLayerCount> m_layerSizes{};
+  uint32_t m_filledLayers = 0;            // bit i: layer i's tree holds colliders
+  std::vector<Record> m_records;          // by broad-phase proxy id
   mutable std::vector<RawHit> m_rawHits;  // reused across calls
   mutable std::vector<const Record*> m_overlaps;
 };
