@@ -7,6 +7,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderState.h"
+#include "engine/physics/TriggerContacts.h"
 
 namespace Tavrin::Engine {
 namespace {
@@ -26,7 +27,7 @@ bool Outgrown(const b2AABB& fat, const b2AABB& aabb) {
 // Never 0, which would end the cast before a tie at the origin.
 float ClipAt(float fraction) { return fraction > 0 ? fraction * (1 + 8 * FLT_EPSILON) : FLT_MIN; }
 
-// A query tree's proxies carry the broad-phase id their record is kept by.
+// A tree's proxies carry the id their record is kept by.
 void* AsUserData(int proxyId) { return reinterpret_cast<void*>(static_cast<intptr_t>(proxyId)); }
 size_t RecordIndex(const b2DynamicTree& tree, int32 queryProxy) {
   return static_cast<size_t>(reinterpret_cast<intptr_t>(tree.GetUserData(queryProxy)));
@@ -41,8 +42,14 @@ void ColliderTree::ForEachTree(LayerMask mask, Visit visit) const {
 }
 
 int ColliderTree::Add(Collider2D& collider, const ColliderState& state) {
-  int id = m_broadPhase.CreateProxy(state.aabb, &collider);
-  if (static_cast<size_t>(id) >= m_records.size()) m_records.resize(static_cast<size_t>(id) + 1);
+  int id;
+  if (m_freeIds.empty()) {
+    id = static_cast<int>(m_records.size());
+    m_records.emplace_back();
+  } else {
+    id = m_freeIds.back();
+    m_freeIds.pop_back();
+  }
   m_records[static_cast<size_t>(id)].collider = &collider;
   m_records[static_cast<size_t>(id)].serial = state.serial;
   Refresh(id, state);
@@ -50,13 +57,12 @@ int ColliderTree::Add(Collider2D& collider, const ColliderState& state) {
 }
 
 void ColliderTree::Move(int proxyId, const ColliderState& state, const b2Vec2& displacement) {
-  if (Outgrown(m_broadPhase.GetFatAABB(proxyId), state.aabb)) m_broadPhase.MoveProxy(proxyId, state.aabb, displacement);
   Record& r = m_records[static_cast<size_t>(proxyId)];
-  if (r.layer >= 0) {
-    b2DynamicTree& tree = m_layerTrees[static_cast<size_t>(r.layer)];
-    if (Outgrown(tree.GetFatAABB(r.queryProxy), state.aabb)) tree.MoveProxy(r.queryProxy, state.aabb, displacement);
-  }
   r.xf = state.xf;
+  if (r.layer < 0) return;
+  b2DynamicTree& tree = m_layerTrees[static_cast<size_t>(r.layer)];
+  if (Outgrown(tree.GetFatAABB(r.queryProxy), state.aabb) && tree.MoveProxy(r.queryProxy, state.aabb, displacement))
+    MarkMoved(proxyId);
 }
 
 void ColliderTree::Refresh(int proxyId, const ColliderState& state) {
@@ -70,8 +76,31 @@ void ColliderTree::Refresh(int proxyId, const ColliderState& state) {
 }
 
 void ColliderTree::Remove(int proxyId) {
-  LeaveLayer(m_records[static_cast<size_t>(proxyId)]);
-  m_broadPhase.DestroyProxy(proxyId);
+  Record& r = m_records[static_cast<size_t>(proxyId)];
+  LeaveLayer(r);
+  r.collider = nullptr;
+  m_freeIds.push_back(proxyId);
+}
+
+void ColliderTree::Touch(int proxyId) {
+  if (m_records[static_cast<size_t>(proxyId)].layer >= 0) MarkMoved(proxyId);
+}
+
+void ColliderTree::MarkMoved(int proxyId) {
+  Record& r = m_records[static_cast<size_t>(proxyId)];
+  if (r.moved) return;
+  r.moved = true;
+  m_moved.push_back(proxyId);
+}
+
+const b2AABB& ColliderTree::FatBox(const Record& r) const {
+  return m_layerTrees[static_cast<size_t>(r.layer)].GetFatAABB(r.queryProxy);
+}
+
+bool ColliderTree::FatBoxesOverlap(int proxyA, int proxyB) const {
+  const Record& a = m_records[static_cast<size_t>(proxyA)];
+  const Record& b = m_records[static_cast<size_t>(proxyB)];
+  return a.layer >= 0 && b.layer >= 0 && b2TestOverlap(FatBox(a), FatBox(b));
 }
 
 void ColliderTree::JoinLayer(int proxyId, int layer, const b2AABB& aabb) {
@@ -82,14 +111,58 @@ void ColliderTree::JoinLayer(int proxyId, int layer, const b2AABB& aabb) {
   r.queryProxy = m_layerTrees[l].CreateProxy(aabb, AsUserData(proxyId));
   ++m_layerSizes[l];
   m_filledLayers |= 1u << layer;
+  MarkMoved(proxyId);
 }
 
+// Its entry in m_moved, if any, is passed over.
 void ColliderTree::LeaveLayer(Record& r) {
   if (r.layer < 0) return;
   auto l = static_cast<size_t>(r.layer);
   m_layerTrees[l].DestroyProxy(r.queryProxy);
   if (--m_layerSizes[l] == 0) m_filledLayers &= ~(1u << r.layer);
   r.layer = r.queryProxy = -1;
+  r.moved = false;
+}
+
+// Box2D's pair search over several trees: each moved collider looks for the
+// colliders whose fat boxes overlap its own; of two that both moved, the one
+// with the higher id reports the pair.
+class ColliderTree::PairCallback {
+ public:
+  PairCallback(const std::vector<Record>& records, TriggerContacts& contacts)
+      : m_records(records), m_contacts(contacts) {}
+
+  const b2DynamicTree* tree = nullptr;
+  int query = -1;
+
+  bool QueryCallback(int32 proxyId) {
+    auto other = RecordIndex(*tree, proxyId);
+    if (static_cast<int>(other) == query) return true;
+    const Record& o = m_records[other];
+    if (o.moved && static_cast<int>(other) > query) return true;
+    m_contacts.AddPair(m_records[static_cast<size_t>(query)].collider, o.collider);
+    return true;
+  }
+
+ private:
+  const std::vector<Record>& m_records;
+  TriggerContacts& m_contacts;
+};
+
+void ColliderTree::UpdatePairs(TriggerContacts& contacts, const LayerRules& collides) {
+  PairCallback callback(m_records, contacts);
+  for (int id : m_moved) {
+    const Record& r = m_records[static_cast<size_t>(id)];
+    if (!r.moved) continue;
+    callback.query = id;
+    const b2AABB& fat = FatBox(r);
+    ForEachTree(LayerMask(collides[static_cast<size_t>(r.layer)]), [&](const b2DynamicTree& tree) {
+      callback.tree = &tree;
+      tree.Query(&callback, fat);
+    });
+  }
+  for (int id : m_moved) m_records[static_cast<size_t>(id)].moved = false;
+  m_moved.clear();
 }
 
 class ColliderTree::RayCallback {

@@ -1,21 +1,19 @@
 #pragma once
-// The colliders of the physics world, solid or trigger, in two kinds of tree
-// (Box2D's, over our own proxies), and the queries over them. Internal to
-// src/engine/physics.
+// The colliders of the physics world, solid or trigger, in one tree per layer
+// (Box2D's dynamic tree, over our own proxies), and the queries over them.
+// Internal to src/engine/physics.
 //
-// One broad phase holds every collider, to find the pairs that may touch as
-// triggers whatever their layers. Queries never walk it: each layer has a
-// query tree of its own, and a query walks only the trees of its mask's
-// layers, so a crowd on other layers costs it nothing. A collider on a layer
-// outside 0..31 is in no query tree. The answers do not depend on how many
-// trees a query walks or in what order: it keeps the nearest, or the first
-// created, across all of them.
+// A query walks only the trees of its mask's layers, so a crowd on other layers
+// costs it nothing. The search for trigger pairs walks, for each collider whose
+// box changed, the trees of the layers its own collides with. A collider on a
+// layer outside 0..31 is in no tree: it meets nothing. No answer depends on how
+// many trees are walked or in what order: a query keeps the nearest, or the
+// first created, across all of them, and pairs are kept in creation order.
 //
 // Each collider has a compact record beside the trees (shape, placement,
 // creation order), so a query tests a candidate without a detour through the
 // collider or its object; only a candidate that is met is checked for being on
 // its way out (its object or collider queued for destruction), and skipped then.
-#include <box2d/b2_broad_phase.h>
 #include <box2d/b2_dynamic_tree.h>
 
 #include <array>
@@ -30,6 +28,7 @@ namespace Tavrin::Engine {
 
 class Collider2D;
 struct ColliderState;
+class TriggerContacts;
 
 class ColliderTree {
  public:
@@ -43,12 +42,13 @@ class ColliderTree {
   void Refresh(int proxyId, const ColliderState& state);
   void Remove(int proxyId);
   // Makes the next UpdatePairs report the proxy's pairs again.
-  void Touch(int proxyId) { m_broadPhase.TouchProxy(proxyId); }
-  bool FatBoxesOverlap(int proxyA, int proxyB) const { return m_broadPhase.TestOverlap(proxyA, proxyB); }
-  // Calls callback->AddPair(Collider2D*, Collider2D*) as void pointers for each
-  // pair whose boxes began to overlap since the last call.
-  template <class T>
-  void UpdatePairs(T* callback) { m_broadPhase.UpdatePairs(callback); }
+  void Touch(int proxyId);
+  bool FatBoxesOverlap(int proxyA, int proxyB) const;
+  // Bit j of entry i: layers i and j collide.
+  using LayerRules = std::array<uint32_t, LayerMask::kLayerCount>;
+  // Calls contacts.AddPair for each pair on layers that collide whose fat boxes
+  // began to overlap since the last call (a pair may come more than once).
+  void UpdatePairs(TriggerContacts& contacts, const LayerRules& collides);
 
   // Colliders met by the segment origin + direction * [0, distance], on layers in
   // mask. One that contains the origin is met at distance 0. A zero direction or
@@ -67,8 +67,9 @@ class ColliderTree {
     b2Transform xf;
     uint64_t serial = 0;
     Collider2D* collider = nullptr;
-    int layer = -1;       // whose query tree holds it; -1 for none
+    int layer = -1;       // whose tree holds it; -1 for none
     int queryProxy = -1;  // its id in that tree
+    bool moved = false;   // its fat box changed since the last UpdatePairs
   };
   struct RawHit {
     const Record* record;
@@ -77,6 +78,7 @@ class ColliderTree {
   };
   class RayCallback;
   class CircleCallback;
+  class PairCallback;
 
   // A ray as the queries take it: direction normalised, length clamped to
   // 0..kLongestRay (a NaN length counts as 0). A zero direction or length makes
@@ -98,15 +100,18 @@ class ColliderTree {
   static RaycastHit2D MakeHit(const Ray& ray, const RawHit& raw);
   void JoinLayer(int proxyId, int layer, const b2AABB& aabb);
   void LeaveLayer(Record& record);
+  void MarkMoved(int proxyId);
+  const b2AABB& FatBox(const Record& r) const;
   // Calls visit(tree) for the query tree of each layer in mask that holds colliders.
   template <class Visit>
   void ForEachTree(LayerMask mask, Visit visit) const;
 
-  b2BroadPhase m_broadPhase;
   std::array<b2DynamicTree, LayerMask::kLayerCount> m_layerTrees;
   std::array<int, LayerMask::kLayerCount> m_layerSizes{};
   uint32_t m_filledLayers = 0;            // bit i: layer i's tree holds colliders
-  std::vector<Record> m_records;          // by broad-phase proxy id
+  std::vector<Record> m_records;          // by proxy id
+  std::vector<int> m_freeIds;
+  std::vector<int> m_moved;               // proxy ids, in the order they moved
   mutable std::vector<RawHit> m_rawHits;  // reused across calls
   mutable std::vector<const Record*> m_overlaps;
 };

@@ -162,7 +162,7 @@ void Physics2D::OnPhysicsStep(float dt) {
   SyncFromTransforms();
   m_world->Step(dt, kVelocityIterations, kPositionIterations);
   ReadBackBodies();
-  m_tree->UpdatePairs(m_triggers.get());
+  m_tree->UpdatePairs(*m_triggers, m_collides);
   m_triggers->Update(*m_tree, m_step);
   ++m_step;  // every collider counts as unmoved again
   m_triggers->Deliver();

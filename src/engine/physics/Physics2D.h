@@ -15,6 +15,8 @@
 //      delivered: every exit, then every enter. Game code never runs inside Box2D.
 // Queries see the colliders where the last step (or SyncTransforms) put them: a
 // transform moved since then is seen at its old place until the next step.
+// A query walks only the colliders on the layers of its mask: a crowd on other
+// layers costs it nothing, so a narrow mask is the cheap one.
 //
 // Trigger contacts. Two colliders of different objects touch as triggers while
 // their shapes overlap, at least one of them is a trigger and their layers
