@@ -470,6 +470,22 @@ TEST_F(PhysicsTest, TriggerContactsAcrossLayersComeInCreationOrder) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"enemy>Enter>zone", "zone>Enter>enemy", "zone>Enter>rock",
                                                "rock>Enter>zone", "zone>Enter>late", "late>Enter>zone"}))
       << "the shield's layer ignores the zone's";
+
+  g_calls.clear();
+  Physics2D::IgnoreLayerCollision(kSlotLayer, kShieldLayer, false);
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Enter>shield", "shield>Enter>zone"})) << "neither side moved";
+
+  // Two that both move in the step they meet.
+  SceneObject* left = Circle("left", {-20, 0}, 0.5f, kEnemyLayer, true);
+  SceneObject* right = Circle("right", {20, 0}, 0.5f, kSlotLayer);
+  right->AddComponent<TriggerProbe>();
+  PhysicsSteps();
+  g_calls.clear();
+  left->transform().SetPosition({0, 20});
+  right->transform().SetPosition({0.5f, 20});
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"right>Enter>left"}));
 }
 
 TEST_F(PhysicsTest, CollidersOfOneObjectNeverTouchEachOther) {
