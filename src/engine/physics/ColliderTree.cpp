@@ -70,8 +70,10 @@ void ColliderTree::Refresh(int proxyId, const ColliderState& state) {
   r.shape = &state.shape.Get();
   r.xf = state.xf;
   int layer = LayerMask::Of(state.layer).value() != 0 ? state.layer : -1;
-  if (layer == r.layer) return;
+  bool trigger = r.collider->isTrigger();
+  if (layer == r.layer && trigger == r.trigger) return;
   LeaveLayer(r);
+  r.trigger = trigger;
   JoinLayer(proxyId, layer, state.aabb);
 }
 
@@ -111,6 +113,7 @@ void ColliderTree::JoinLayer(int proxyId, int layer, const b2AABB& aabb) {
   r.queryProxy = m_layerTrees[l].CreateProxy(aabb, AsUserData(proxyId));
   ++m_layerSizes[l];
   m_filledLayers |= 1u << layer;
+  if (r.trigger && m_layerTriggers[l]++ == 0) m_triggerLayers |= 1u << layer;
   MarkMoved(proxyId);
 }
 
@@ -120,13 +123,15 @@ void ColliderTree::LeaveLayer(Record& r) {
   auto l = static_cast<size_t>(r.layer);
   m_layerTrees[l].DestroyProxy(r.queryProxy);
   if (--m_layerSizes[l] == 0) m_filledLayers &= ~(1u << r.layer);
+  if (r.trigger && --m_layerTriggers[l] == 0) m_triggerLayers &= ~(1u << r.layer);
   r.layer = r.queryProxy = -1;
   r.moved = false;
 }
 
 // Box2D's pair search over several trees: each moved collider looks for the
 // colliders whose fat boxes overlap its own; of two that both moved, the one
-// with the higher id reports the pair.
+// with the higher id reports the pair. Two solids never make a pair, so a solid
+// one looks only where there are triggers.
 class ColliderTree::PairCallback {
  public:
   PairCallback(const std::vector<Record>& records, TriggerContacts& contacts)
@@ -156,7 +161,8 @@ void ColliderTree::UpdatePairs(TriggerContacts& contacts, const LayerRules& coll
     if (!r.moved) continue;
     callback.query = id;
     const b2AABB& fat = FatBox(r);
-    ForEachTree(LayerMask(collides[static_cast<size_t>(r.layer)]), [&](const b2DynamicTree& tree) {
+    uint32_t layers = collides[static_cast<size_t>(r.layer)] & (r.trigger ? ~0u : m_triggerLayers);
+    ForEachTree(LayerMask(layers), [&](const b2DynamicTree& tree) {
       callback.tree = &tree;
       tree.Query(&callback, fat);
     });

@@ -5,7 +5,8 @@
 //
 // A query walks only the trees of its mask's layers, so a crowd on other layers
 // costs it nothing. The search for trigger pairs walks, for each collider whose
-// box changed, the trees of the layers its own collides with. A collider on a
+// box changed, the trees of the layers its own collides with (for a solid one,
+// only those that hold triggers). A collider on a
 // layer outside 0..31 is in no tree: it meets nothing. No answer depends on how
 // many trees are walked or in what order: a query keeps the nearest, or the
 // first created, across all of them, and pairs are kept in creation order.
@@ -69,6 +70,7 @@ class ColliderTree {
     Collider2D* collider = nullptr;
     int layer = -1;       // whose tree holds it; -1 for none
     int queryProxy = -1;  // its id in that tree
+    bool trigger = false;
     bool moved = false;   // its fat box changed since the last UpdatePairs
   };
   struct RawHit {
@@ -107,8 +109,9 @@ class ColliderTree {
   void ForEachTree(LayerMask mask, Visit visit) const;
 
   std::array<b2DynamicTree, LayerMask::kLayerCount> m_layerTrees;
-  std::array<int, LayerMask::kLayerCount> m_layerSizes{};
+  std::array<int, LayerMask::kLayerCount> m_layerSizes{}, m_layerTriggers{};
   uint32_t m_filledLayers = 0;            // bit i: layer i's tree holds colliders
+  uint32_t m_triggerLayers = 0;           // bit i: and triggers among them
   std::vector<Record> m_records;          // by proxy id
   std::vector<int> m_freeIds;
   std::vector<int> m_moved;               // proxy ids, in the order they moved
