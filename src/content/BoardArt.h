@@ -14,7 +14,7 @@ namespace Tavrin::Plumeward::BoardArt {
 using SpriteRef = std::shared_ptr<const Engine::Sprite>;
 
 // World sizes of the drawn tiles.
-inline constexpr Engine::Vec2 kBattleTileSize{0.5f, 1.1f};
+inline constexpr Engine::Vec2 kBattleTileSize{0.55f, 1.2f};
 inline constexpr Engine::Vec2 kReserveTileSize{1.7f, 1.7f};
 inline constexpr Engine::Vec2 kRingSize{1.0f, 0.42f};
 

@@ -46,7 +46,7 @@ Node* MakeNode(Transform& board, NodeType type, Vec3 at) {
   Node* node = o->AddComponent<Node>();
   node->nodeType = type;
   node->state = NodeState::Empty;
-  node->spawnPos = BoardLayout::kSpawnPos;
+  node->spawnPos = battle ? BoardLayout::kSpawnPos : BoardLayout::kReserveSpawnPos;
   return node;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The board of the gameplay scene and its HUD pieces. Battle slots stand at
-// the left in the three lanes (y 1.5, 3, 4.5), two per lane at x -5.05 and
-// -4.55, behind the battle wall: guns do not aim, so a unit's bullets fly
+// the left in the three lanes (y 1.5, 3, 4.5), two per lane at x -5.1 and
+// -4.5, one warrior's width apart, behind the battle wall: guns do not aim, so a unit's bullets fly
 // straight down its lane over the shield. The reserve slots fill the lower
 // half, a grid of 3 rows by 4. Node colliders lie on the Board layer and
 // cover each tile, a little larger on the narrow battle steps.
@@ -23,13 +23,15 @@ class DeleteButton;
 
 namespace BoardLayout {
 inline constexpr std::array<float, 3> kLanes{1.5f, 3.0f, 4.5f};
-inline constexpr std::array<float, 2> kBattleColumns{-5.05f, -4.55f};
-inline constexpr Engine::Vec2 kBattleHitSize{0.5f, 1.3f};
+inline constexpr std::array<float, 2> kBattleColumns{-5.1f, -4.5f};
+inline constexpr Engine::Vec2 kBattleHitSize{0.58f, 1.3f};
 inline constexpr std::array<float, 4> kReserveColumns{-3.3f, -1.1f, 1.1f, 3.3f};
 inline constexpr std::array<float, 3> kReserveRows{-1.6f, -3.5f, -5.4f};
 inline constexpr Engine::Vec2 kReserveHitSize{1.8f, 1.8f};
-// Where a unit stands on its slot.
+// Where a unit stands on its slot; on a pad, left of centre, so that his gun
+// (pointing +x) lies on the pad too.
 inline constexpr Engine::Vec3 kSpawnPos{0, 0.05f, 0};
+inline constexpr Engine::Vec3 kReserveSpawnPos{-0.2f, 0.05f, 0};
 inline constexpr int kBattleSlots = static_cast<int>(kLanes.size() * kBattleColumns.size());
 inline constexpr int kReserveSlots = static_cast<int>(kReserveColumns.size() * kReserveRows.size());
 

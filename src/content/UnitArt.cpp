@@ -26,9 +26,9 @@ Color Shade(Color c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, 
 
 int Clamped(int level) { return std::clamp(level, 0, kLevelCount - 1); }
 
-SpriteRef Make(const std::string& name, Image image, Vec2 pivotPixel) {
+SpriteRef Make(const std::string& name, Image image, Vec2 pivotPixel, float pixelsPerUnit = kPixelsPerUnit) {
   const float w = static_cast<float>(image.width()), h = static_cast<float>(image.height());
-  return Engine::TextureStore::Main().CreateSprite("unit/" + name, std::move(image), kPixelsPerUnit,
+  return Engine::TextureStore::Main().CreateSprite("unit/" + name, std::move(image), pixelsPerUnit,
                                                    {pivotPixel.x / w, 1 - pivotPixel.y / h});
 }
 
@@ -50,6 +50,7 @@ constexpr std::array<Uniform, 4> kUniforms{{
 constexpr int kBodyW = 120, kBodyH = 132;
 constexpr Vec2 kBodyPivot{56, 80};  // middle of the body, where the object stands
 constexpr Vec2 kHand{84, 82};
+constexpr Vec2 kFeet{60, 121};
 
 // One drawing: `bob` lifts the body, `lean` tips it back (a shot's recoil).
 void Warrior(Painter& p, const Uniform& u, float bob, float lean) {
@@ -120,7 +121,11 @@ WarriorFrames MakeWarrior(const Uniform& u) {
   WarriorFrames frames;
   frames.idle = {draw("idle0", 0, 0), draw("idle1", 2.5f, 0)};
   frames.shoot = {draw("shoot0", 0, 5), draw("shoot1", 1, 2)};
-  frames.hand = {(kHand.x - kBodyPivot.x) / kPixelsPerUnit, (kBodyPivot.y - kHand.y) / kPixelsPerUnit};
+  const auto world = [](Vec2 pixel) {
+    return Vec2{(pixel.x - kBodyPivot.x) / kPixelsPerUnit, (kBodyPivot.y - pixel.y) / kPixelsPerUnit};
+  };
+  frames.hand = world(kHand);
+  frames.feet = world(kFeet);
   return frames;
 }
 
@@ -410,7 +415,7 @@ SpriteRef MakeBullet(int level) {
   }
   const float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
   // The front of the shot at the object's position: it leaves the muzzle, not behind it.
-  return Make("bullet/" + std::to_string(level), std::move(img), {w * 0.8f, h / 2});
+  return Make("bullet/" + std::to_string(level), std::move(img), {w * 0.8f, h / 2}, kBulletPixelsPerUnit);
 }
 
 }  // namespace

@@ -15,15 +15,20 @@ namespace Tavrin::Plumeward::UnitArt {
 
 using SpriteRef = std::shared_ptr<const Engine::Sprite>;
 
-// Units are drawn at twice the reference density, for clean small shapes.
-inline constexpr float kPixelsPerUnit = 200;
+// A warrior stands about 1.2 world units tall on his slot (which attaches him
+// at 0.9): he fills a reserve pad and reads next to the enemies, 0.8 to 1.6
+// tall, on a battle step. Drawn near the world's 100 pixels per unit.
+inline constexpr float kPixelsPerUnit = 82;
+// Bullets stay small and crisp.
+inline constexpr float kBulletPixelsPerUnit = 200;
 // Levels that have art of their own; higher levels wear the last one's.
 inline constexpr int kLevelCount = 12;
 
 struct WarriorFrames {
   std::vector<SpriteRef> idle, shoot;
-  // Where the fist holds the gun, in world units from the body's pivot.
-  Engine::Vec2 hand;
+  // Where the fist holds the gun and where the boots stand, in world units
+  // from the body's pivot.
+  Engine::Vec2 hand, feet;
 };
 
 struct GunLook {

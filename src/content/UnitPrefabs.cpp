@@ -32,8 +32,11 @@ using namespace Engine;
 constexpr std::string_view kIdle = "Idle", kShoot = "Shoot";
 // Slow stones and bolts, then powder, then beams.
 constexpr std::array<float, UnitArt::kLevelCount> kBulletSpeeds{11, 14, 15, 17, 14, 18, 20, 22, 15, 26, 18, 24};
-constexpr Vec3 kDragOffset{0, 0.55f, 0};  // the unit shows above the finger
-constexpr Vec3 kLabelAt{-0.2f, -0.17f, 0};
+constexpr Vec3 kDragOffset{0, 0.9f, 0};  // the unit shows above the finger
+// The plate under the boots, inside the view on the outer battle column; its
+// digits about 0.3 world units tall.
+constexpr Vec3 kLabelAt{0.1f, -0.5f, 0};
+constexpr float kPlateScale = 0.72f, kDigitScale = 1.8f;
 
 std::shared_ptr<const AnimatorController> ControllerOf(int level) {
   static std::array<std::shared_ptr<const AnimatorController>, 4> made;
@@ -71,14 +74,14 @@ SpriteRenderer* Sprite(Transform& parent, const char* name, std::shared_ptr<cons
 GunNumberUI* Label(Transform& parent) {
   SceneObject* label = SceneObject::Create("Level", &parent);
   label->transform().SetLocalPosition(kLabelAt);
-  label->transform().SetLocalScale({0.5f, 0.5f, 1});
+  label->transform().SetLocalScale({kPlateScale, kPlateScale, 1});
   auto* number = label->AddComponent<GunNumberUI>();
   auto* plate = label->AddComponent<SpriteRenderer>();
   plate->SetSprite(UnitArt::LevelPlate());
   plate->SetSortingLayerName("Gameplay");
   number->canvas = plate;
   SceneObject* digits = SceneObject::Create("Digits", &label->transform());
-  digits->transform().SetLocalScale({0.7f, 0.7f, 1});
+  digits->transform().SetLocalScale({kDigitScale, kDigitScale, 1});
   auto* text = digits->AddComponent<GlyphText>();
   text->glyphSet = EnemyArt::DamageGlyphs();
   text->sortingLayerName = "Gameplay";
@@ -97,7 +100,7 @@ void BuildUnit(SceneObject& root, int level, GunStatSO* stat) {
   auto* unit = root.AddComponent<ChickenController>();
 
   SpriteRenderer* shadow = Sprite(root.transform(), "Shadow", UnitArt::Shadow(), 1);
-  shadow->transform().SetLocalPosition({0.02f, -0.2f, 0});
+  shadow->transform().SetLocalPosition({warrior.feet.x, warrior.feet.y, 0});
   SpriteRenderer* body = Sprite(root.transform(), "Body", warrior.idle.front(), 2);
   auto* anim = root.AddComponent<Animator>();
   anim->SetController(ControllerOf(level));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardController.h"
 #include "board/GunNumberUI.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
@@ -14,6 +15,7 @@
 #include "combat/guns/GunVisual.h"
 #include "combat/guns/IDamageable.h"
 #include "combat/guns/Projectile.h"
+#include "content/BoardPrefab.h"
 #include "content/EffectPrefabs.h"
 #include "content/GameLayers.h"
 #include "content/UnitPrefabs.h"
@@ -26,6 +28,7 @@
 #include "flow/GameController.h"
 #include "foundation/ActionEventDispatcher.h"
 #include "pooling/PoolersManager.h"
+#include "screens/GlyphText.h"
 #include "support/EngineFixture.h"
 
 namespace Tavrin::Plumeward {
@@ -175,6 +178,41 @@ TEST_F(UnitPrefabTest, UnitOnABattleNodeHitsAnEnemyDownItsLane) {
     Cistern::PoolersManager::Ins()->RollBackAllToPools();
     Engine::Destroy(enemy);
     Step();
+  }
+}
+
+// Sizes in world units, next to enemies 0.8 to 1.6 tall. The body's frame is
+// the drawn warrior with a margin: he fills about five sixths of its height.
+TEST_F(UnitPrefabTest, UnitsFillTheirSlotsWithALevelThatReads) {
+  BoardController* board = BuildBoard();
+  Node* battle = board->nodeList.front().Get();
+  Node* reserve = board->nodeList.back().Get();
+  ASSERT_EQ(battle->nodeType, NodeType::Battle);
+  ASSERT_EQ(reserve->nodeType, NodeType::Static);
+  const auto& guns = catalogue->gunShop.gunStats;
+  for (size_t level : {size_t{0}, guns.size() - 1}) {
+    SCOPED_TRACE(guns[level].id);
+    for (Node* node : {battle, reserve}) {
+      node->state = NodeState::Empty;
+      node->CreateItem(static_cast<int>(level), guns[level].poolKey);
+      NodeItem* item = node->CurNodeItem();
+      ASSERT_NE(item, nullptr);
+      const Engine::Bounds body = item->spriteRenderers[1]->bounds();
+      const float warrior = body.size().y * 5 / 6;
+      EXPECT_GE(warrior, 1.1f) << "too small for its slot";
+      EXPECT_LE(warrior, 1.35f) << "taller than a lane leaves room for";
+      auto* digits = item->numberGUI->gameObject().GetComponentInChildren<GlyphText>();
+      ASSERT_NE(digits, nullptr);
+      ASSERT_GT(digits->transform().childCount(), 0);
+      auto* glyph = digits->transform().GetChild(0)->gameObject().GetComponent<Engine::SpriteRenderer>();
+      ASSERT_NE(glyph, nullptr);
+      EXPECT_GE(glyph->bounds().size().y, 0.3f) << "the level label reads at a glance";
+      if (node == battle) {
+        const float shotY = item->ChickenCtr()->gun()->shootingPoints[0]->transform().position().y;
+        EXPECT_NEAR(shotY, BoardLayout::kLanes.front(), 0.2f) << "shots fly along the lane";
+      }
+      Cistern::PoolersManager::Ins()->RollBackAllToPools();
+    }
   }
 }
 
