@@ -52,6 +52,7 @@ const char* CommandLineUsage() {
          "  --drill N          every N frames count an enemy kill and save the record (crash drill)\n"
          "  --level N          start level N (1 is the first) at once, skipping the menu\n"
          "  --seconds S        stop after S seconds of game time (with --frames, whichever comes first)\n"
+         "  --autoplay         with --headless and --level N: a bot plays the level, then prints one JSON line\n"
          "  --help             this text\n";
 }
 
@@ -92,6 +93,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.verbose = true;
     } else if (a == "--demo") {
       cl.demo = true;
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--frames") {
@@ -118,6 +121,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       error = "plumeward: unknown option " + Quoted(a) + " (try --help)";
       return std::nullopt;
     }
+  }
+  // The bot works neither the menu nor a window's own input.
+  if (cl.autoplay && (cl.level <= 0 || !cl.headless)) {
+    error = "plumeward: --autoplay needs --headless and --level N";
+    return std::nullopt;
   }
   return cl;
 }

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayBot.h"
 #include "app/DemoScene.h"
 #include "app/LevelReport.h"
+#include "app/LevelSummary.h"
 #include "app/StoreLocation.h"
 #include "content/GameScenes.h"
 #include "data/GameCatalogue.h"
@@ -66,20 +68,25 @@ bool TimeIsUp(const CommandLine& options) { return options.seconds > 0 && Time::
 int RunHeadless(Application& app, const CommandLine& options) {
   NullRenderer headless(kWindowWidth, kWindowHeight);
   RenderService render(app, headless);
-  ScriptedInputBackend noInput;
-  InputService input(app, noInput);
+  ScriptedInputBackend scripted;  // no input, or the bot's finger with --autoplay
+  InputService input(app, scripted);
   EventSystem events(app);  // after the input service: it reads the frame's pointer
   UiPainter ui(render, TextureStore::Main());
   NullAudioBackend muted;
   AudioService audio(app, muted);
   render.noCameraColor = kBackground;
-  // Each gameplay scene gets a report of its level's course on standard output.
+  // Each gameplay scene gets a report of its level's course on standard output,
+  // and with --autoplay the bot and the figures of its one-line summary.
   Ref<LevelReport> report;
-  const auto reportLevel = app.scenes().sceneLoaded.Add([&report](const Scene& scene, LoadSceneMode) {
+  Ref<LevelSummary> summary;
+  const auto reportLevel = app.scenes().sceneLoaded.Add([&](const Scene& scene, LoadSceneMode) {
     if (scene.name != EnumName(GameScene::Gameplay)) return;
     report = SceneObject::Create("Level Report")->AddComponent<LevelReport>([](const std::string& line) {
       std::printf("%s\n", line.c_str());
     });
+    if (!options.autoplay) return;
+    summary = report->gameObject().AddComponent<LevelSummary>();
+    SceneObject::Create("Autoplay Bot")->AddComponent<AutoplayBot>(scripted);
   });
   const long long frames = HeadlessFrames(options);
   for (long long i = 0; i < frames && !app.quitRequested() && !TimeIsUp(options); ++i) {
@@ -87,6 +94,8 @@ int RunHeadless(Application& app, const CommandLine& options) {
     if (options.level > 0 && report && report->decided()) break;
   }
   app.scenes().sceneLoaded.Remove(reportLevel);
+  // One level per run: where the outcome notice waits for a button, the run ends.
+  if (const LevelSummary* done = summary.Get(); done && done->decided()) std::printf("%s\n", done->JsonLine().c_str());
   app.NotifyQuit();
   if (options.screenshot.empty()) return 0;
   auto offscreen = SdlRenderer::Offscreen(kWindowWidth, kWindowHeight, TextureStore::Main());

@@ -27,6 +27,11 @@ int BuyGunButton::GunToBuy() const {
   return cheapest;
 }
 
+int BuyGunButton::Price() const {
+  const int id = GunToBuy();
+  return id < 0 ? -1 : PriceOf(id);
+}
+
 void BuyGunButton::Buy() {
   DataGroup* data = DataGroup::Ins();
   const int id = GunToBuy();
@@ -40,8 +45,7 @@ void BuyGunButton::Buy() {
 void BuyGunButton::Update() {
   Engine::Text* text = priceText.Get();
   if (!text) return;
-  const int id = GunToBuy();
-  const int price = id < 0 ? -1 : PriceOf(id);
+  const int price = Price();
   if (price == m_shownPrice) return;
   m_shownPrice = price;
   text->SetText(price < 0 ? "" : Helper::BigCurrencyFormat(price));

@@ -19,6 +19,8 @@ class BuyGunButton : public Engine::Component {
 
   // The gun a press buys; -1 without a catalogue, a record or an unlocked gun.
   int GunToBuy() const;
+  // What a press would pay for it; -1 when there is nothing to buy.
+  int Price() const;
   void Buy();
   // The price is redrawn whenever it changes.
   void Update() override;

@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"SecondsNegative", {"--seconds", "-1.5"}, "'-1.5'"},
                       BadLine{"SecondsNotANumber", {"--seconds", "soon"}, "'soon'"},
                       BadLine{"SecondsInfinite", {"--seconds", "inf"}, "'inf'"},
-                      BadLine{"SecondsNotFinite", {"--seconds", "nan"}, "'nan'"}),
+                      BadLine{"SecondsNotFinite", {"--seconds", "nan"}, "'nan'"},
+                      BadLine{"AutoplayWithoutLevel", {"--headless", "--autoplay"}, "--autoplay needs --headless and --level"},
+                      BadLine{"AutoplayInAWindow", {"--autoplay", "--level", "1"}, "--autoplay needs --headless"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, KeepsAFolderAndAFileAsGiven) {

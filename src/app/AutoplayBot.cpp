@@ -1,0 +1,229 @@
+#include "app/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/BoardController.h"
+#include "board/BuyGunButton.h"
+#include "board/Node.h"
+#include "board/NodeItem.h"
+#include "combat/shield/RepairShieldButton.h"
+#include "combat/shield/Shield.h"
+#include "data/DataGroup.h"
+#include "data/UserDataHandler.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "flow/GameController.h"
+
+namespace Tavrin::Plumeward {
+namespace {
+
+using Engine::Vec2;
+
+template <class T>
+T* FindInScene() {
+  std::vector<Engine::SceneObject*> roots;
+  Engine::World::Current().GetRoots(roots);
+  for (Engine::SceneObject* root : roots)
+    if (T* found = root->GetComponentInChildren<T>()) return found;
+  return nullptr;
+}
+
+std::optional<Vec2> ScreenCentre(const Engine::Component& element) {
+  const auto* rect = element.GetComponent<Engine::RectTransform>();
+  if (!rect) return std::nullopt;
+  const Engine::Rect r = rect->screenRect();
+  return Vec2{r.x + r.width / 2, r.y + r.height / 2};
+}
+
+std::optional<Vec2> ScreenOf(const Node& node) {
+  const Engine::Camera* camera = Engine::Camera::main();
+  if (!camera) return std::nullopt;
+  const Engine::Vec3 p = camera->WorldToScreenPoint(node.transform().position());
+  return Vec2{p.x, p.y};
+}
+
+// The gun id standing on `node`, or -1 for a free (or stale) slot.
+int UnitOn(const Node& node) {
+  const NodeItem* item = node.CurNodeItem();
+  return node.state == NodeState::Full && item && item->node() == &node ? item->Id() : -1;
+}
+
+int LastGunLevel() {
+  const DataGroup* data = DataGroup::Ins();
+  return data && data->gunShopData ? static_cast<int>(data->gunShopData->gunStats.size()) - 1 : -1;
+}
+
+}  // namespace
+
+void AutoplayBot::Update() {
+  if (m_pointer.pendingFrames() > 0) return;
+  if (m_rest > 0) {
+    --m_rest;
+    return;
+  }
+  if (!GameController::IsPlaying() || !BoardController::Ins() || BoardController::state != BoardState::None) return;
+  if (TryRepair()) return;
+  const std::vector<Slot> slots = Survey();
+  const bool hasSpare = std::any_of(slots.begin(), slots.end(), [](const Slot& s) { return !s.battle && s.id >= 0; });
+  std::optional<Move> move = CoverMove(slots);
+  if (!move) move = MergeMove(slots, hasSpare || CanBuy());
+  if (!move) move = BattleMove(slots);
+  if (move && TryDrag(*move)) return;
+  if (CanBuy()) Tap(*ScreenCentre(*BuyButton()));
+}
+
+bool AutoplayBot::TryDrag(const Move& move) {
+  const Node* from = move.from.Get();
+  const Node* to = move.to.Get();
+  const auto a = from ? ScreenOf(*from) : std::nullopt;
+  const auto b = to ? ScreenOf(*to) : std::nullopt;
+  if (!a || !b) return false;
+  Drag(*a, *b);
+  return true;
+}
+
+bool AutoplayBot::TryRepair() {
+  RepairShieldButton* button = RepairButton();
+  const Shield* shield = button ? button->shield() : nullptr;
+  const UserDataHandler* record = UserDataHandler::Ins();
+  if (!shield || !record || shield->DurabilityRemainingRate() >= kRepairBelow) return false;
+  if (!record->IsEnoughCoin(shield->RepairPrice())) return false;
+  const auto at = ScreenCentre(*button);
+  if (!at) return false;
+  Tap(*at);
+  return true;
+}
+
+bool AutoplayBot::CanBuy() {
+  BuyGunButton* button = BuyButton();
+  const BoardController* board = BoardController::Ins();
+  const UserDataHandler* record = UserDataHandler::Ins();
+  if (!button || !board || !record || board->IsAllNodeFull()) return false;
+  const int price = button->Price();
+  return price >= 0 && record->IsEnoughCoin(price) && ScreenCentre(*button);
+}
+
+std::vector<AutoplayBot::Slot> AutoplayBot::Survey() {
+  std::vector<Slot> slots;
+  std::vector<float> laneYs;
+  for (const auto& ref : BoardController::Ins()->nodeList) {
+    const Node* node = ref.Get();
+    if (!node) continue;
+    Slot slot{ref, UnitOn(*node), node->nodeType == NodeType::Battle, -1};
+    if (slot.battle) {
+      const float y = node->transform().position().y;
+      auto lane = std::find_if(laneYs.begin(), laneYs.end(), [y](float l) { return std::abs(l - y) < kSameLane; });
+      slot.lane = static_cast<int>(lane - laneYs.begin());
+      if (lane == laneYs.end()) laneYs.push_back(y);
+    }
+    slots.push_back(slot);
+  }
+  return slots;
+}
+
+namespace {
+
+int UnitsInLane(const std::vector<AutoplayBot::Slot>& slots, int lane) {
+  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [lane](const AutoplayBot::Slot& s) {
+    return s.battle && s.lane == lane && s.id >= 0;
+  }));
+}
+
+int LaneCount(const std::vector<AutoplayBot::Slot>& slots) {
+  int lanes = 0;
+  for (const auto& s : slots) lanes = std::max(lanes, s.lane + 1);
+  return lanes;
+}
+
+}  // namespace
+
+// A lane nobody guards gets the strongest spare unit: from the reserve, else
+// from a lane that has two.
+std::optional<AutoplayBot::Move> AutoplayBot::CoverMove(const std::vector<Slot>& slots) {
+  for (int lane = 0; lane < LaneCount(slots); ++lane) {
+    if (UnitsInLane(slots, lane) > 0) continue;
+    const Slot* target = nullptr;
+    for (const Slot& s : slots)
+      if (s.battle && s.lane == lane && s.id < 0) target = target ? target : &s;
+    const Slot* spare = nullptr;
+    for (const Slot& s : slots) {
+      if (s.id < 0 || (s.battle && UnitsInLane(slots, s.lane) < 2)) continue;
+      if (!spare || s.id > spare->id || (s.id == spare->id && spare->battle && !s.battle)) spare = &s;
+    }
+    if (target && spare) return Move{spare->node, target->node};
+  }
+  return std::nullopt;
+}
+
+// The highest pair of equal units that may merge, onto the fighting one. A
+// fighter leaves its lane only when the lane keeps a guard and something can
+// take the freed slot.
+std::optional<AutoplayBot::Move> AutoplayBot::MergeMove(const std::vector<Slot>& slots, bool canRefill) {
+  const int last = LastGunLevel();
+  std::optional<Move> best;
+  int bestId = -1;
+  for (const Slot& a : slots) {
+    if (a.id < 0 || a.id >= last || a.id < bestId) continue;
+    for (const Slot& b : slots) {
+      if (&a == &b || b.id != a.id) continue;
+      const Slot& target = b.battle ? b : a;
+      const Slot& source = &target == &b ? a : b;
+      if (source.battle && (UnitsInLane(slots, source.lane) < 2 || !canRefill)) continue;
+      if (a.id == bestId && source.battle) continue;  // a reserve source is the better pair
+      best = Move{source.node, target.node};
+      bestId = a.id;
+    }
+  }
+  return best;
+}
+
+// The strongest reserve unit onto the weakest battle slot (an empty one in the
+// thinnest lane first), when that is an upgrade.
+std::optional<AutoplayBot::Move> AutoplayBot::BattleMove(const std::vector<Slot>& slots) {
+  const Slot* strongest = nullptr;
+  const Slot* weakest = nullptr;
+  for (const Slot& s : slots) {
+    if (!s.battle) {
+      if (s.id >= 0 && (!strongest || s.id > strongest->id)) strongest = &s;
+      continue;
+    }
+    if (!weakest || s.id < weakest->id ||
+        (s.id == weakest->id && UnitsInLane(slots, s.lane) < UnitsInLane(slots, weakest->lane)))
+      weakest = &s;
+  }
+  if (!strongest || !weakest || strongest->id <= weakest->id) return std::nullopt;
+  return Move{strongest->node, weakest->node};
+}
+
+void AutoplayBot::Tap(Vec2 screen) {
+  m_pointer.PressAt(screen).Idle(kTapHoldFrames).Release().EndFrame();
+  m_rest = kRestFrames;
+  ++m_gestures;
+}
+
+void AutoplayBot::Drag(Vec2 from, Vec2 to) {
+  m_pointer.PressAt(from).Idle(2);
+  for (int step = 1; step <= kDragFrames; ++step) {
+    const float t = static_cast<float>(step) / kDragFrames;
+    m_pointer.MoveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}).EndFrame();
+  }
+  m_pointer.Idle(2).Release().EndFrame();
+  m_rest = kRestFrames;
+  ++m_gestures;
+}
+
+BuyGunButton* AutoplayBot::BuyButton() {
+  if (!m_buy) m_buy = FindInScene<BuyGunButton>();
+  return m_buy.Get();
+}
+
+RepairShieldButton* AutoplayBot::RepairButton() {
+  if (!m_repair) m_repair = FindInScene<RepairShieldButton>();
+  return m_repair.Get();
+}
+
+}  // namespace Tavrin::Plumeward

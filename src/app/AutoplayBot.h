@@ -1,0 +1,89 @@
+#pragma once
+// A player made of code, for headless checks that a level can be won. It acts
+// only as a finger would, by writing presses, moves and releases into a
+// scripted input backend over the screen positions of slots and HUD buttons;
+// what it reads of the game only decides what to do next.
+//
+// Pacing: a tap holds for a few frames, a drag glides over several, and the bot
+// rests between gestures, so it never does more than a few things a second.
+// It waits out merges and acts only while the level is playing.
+//
+// Guns do not aim, so a lane without a battle unit is open. Each turn, the
+// first that applies:
+// - the shield below 35 % and the repair affordable: tap repair;
+// - a lane without a battle unit: drag the strongest spare unit there (from
+//   the reserve, else from a lane with two);
+// - two equal units below the last gun level: drag one onto the other, onto
+//   the fighting one, never leaving a lane unguarded or a battle slot empty
+//   with nothing to fill it;
+// - a reserve unit stronger than the weakest battle slot (or an empty one):
+//   drag it there (a swap when the slot is taken);
+// - a free slot and the buy button's gun affordable: tap buy.
+//
+// The backend is not owned and must outlive the bot; buttons and slots are
+// held by handle and looked up again when gone.
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+
+namespace Tavrin::Engine {
+class ScriptedInputBackend;
+}
+
+namespace Tavrin::Plumeward {
+
+class BuyGunButton;
+class Node;
+class RepairShieldButton;
+
+class AutoplayBot : public Engine::Component {
+ public:
+  static constexpr float kRepairBelow = 0.35f;  // shield durability rate
+  static constexpr int kTapHoldFrames = 4;
+  static constexpr int kDragFrames = 10;
+  static constexpr int kRestFrames = 12;  // between the end of a gesture and the next decision
+
+  explicit AutoplayBot(Engine::ScriptedInputBackend& pointer) : m_pointer(pointer) {}
+
+  // Gestures made so far, for tests and the curious.
+  int gestures() const { return m_gestures; }
+
+  void Update() override;
+
+ // What a turn sees of a slot: battle slots grouped by lane (their height).
+  struct Slot {
+    Engine::Ref<Node> node;
+    int id = -1;  // the gun standing there, -1 for none
+    bool battle = false;
+    int lane = -1;  // battle slots only
+  };
+  struct Move {
+    Engine::Ref<Node> from, to;
+  };
+
+ private:
+  static constexpr float kSameLane = 0.3f;  // world units between slots of one lane
+
+  static std::vector<Slot> Survey();
+  static std::optional<Move> CoverMove(const std::vector<Slot>& slots);
+  static std::optional<Move> MergeMove(const std::vector<Slot>& slots, bool canRefill);
+  static std::optional<Move> BattleMove(const std::vector<Slot>& slots);
+  bool TryRepair();
+  bool CanBuy();
+  bool TryDrag(const Move& move);
+  void Tap(Engine::Vec2 screen);
+  void Drag(Engine::Vec2 from, Engine::Vec2 to);
+  BuyGunButton* BuyButton();
+  RepairShieldButton* RepairButton();
+
+  Engine::ScriptedInputBackend& m_pointer;
+  Engine::Ref<BuyGunButton> m_buy;
+  Engine::Ref<RepairShieldButton> m_repair;
+  int m_rest = 0;
+  int m_gestures = 0;
+};
+
+}  // namespace Tavrin::Plumeward

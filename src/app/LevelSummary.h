@@ -1,0 +1,51 @@
+#pragma once
+// One level's outcome as a line of JSON, for the autoplay bot's headless runs:
+//   {"level":1,"won":true,"seconds":83.2,"wavesCleared":2,"kills":11,
+//    "coinsEarned":240,"coinsSpent":300,"shieldLeft":0.62}
+// seconds is game time from the level's start to its outcome; coins are the
+// record's rises and falls sampled once a frame, so every source and sink
+// counts; shieldLeft is the durability rate at the outcome. Each start begins
+// the figures afresh; the first outcome of an attempt freezes them.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "foundation/ActionManagerExtension.h"
+
+namespace Tavrin::Plumeward {
+
+class LevelSummary : public Engine::Component, public ActionEventDispatcher::IActionEventDispatcher {
+ public:
+  bool decided() const { return m_decided; }
+  std::string JsonLine() const;
+
+  void OnEnable() override { RegisterEvents(); }
+  void OnDisable() override { UnregisterEvents(); }
+  void LateUpdate() override { SampleCoins(); }
+  void RegisterEvents() override;
+  void UnregisterEvents() override;
+
+ private:
+  void OnStarting(const Engine::Payload&);
+  void OnWavePassed(const Engine::Payload&);
+  void OnEnemyDie(const Engine::Payload&);
+  void OnCompleted(const Engine::Payload&) { Decide(true); }
+  void OnGameover(const Engine::Payload&) { Decide(false); }
+  void Decide(bool won);
+  void SampleCoins();
+
+  int m_level = 0;
+  bool m_started = false;
+  bool m_decided = false;
+  bool m_won = false;
+  double m_startTime = 0, m_seconds = 0;
+  int m_waves = 0, m_kills = 0;
+  long long m_lastCoins = 0, m_earned = 0, m_spent = 0;
+  float m_shieldLeft = 0;
+  ActionEventDispatcher::EventHandler m_OnStarting{this, &LevelSummary::OnStarting};
+  ActionEventDispatcher::EventHandler m_OnWavePassed{this, &LevelSummary::OnWavePassed};
+  ActionEventDispatcher::EventHandler m_OnEnemyDie{this, &LevelSummary::OnEnemyDie};
+  ActionEventDispatcher::EventHandler m_OnCompleted{this, &LevelSummary::OnCompleted};
+  ActionEventDispatcher::EventHandler m_OnGameover{this, &LevelSummary::OnGameover};
+};
+
+}  // namespace Tavrin::Plumeward
