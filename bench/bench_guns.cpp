@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BulletsInFlight.h"
 #include "CountingAllocator.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
@@ -91,14 +92,6 @@ double Median(std::vector<double> values) {
 }
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-int BulletsInFlight(const Tavrin::Cistern::PoolersManager& pools) {
-  int n = 0;
-  for (const auto& item : pools.poolerItems())
-    for (const auto& copy : item.pooledObjects)
-      if (copy && copy->id.starts_with("bullet_") && copy->gameObject().activeSelf()) ++n;
-  return n;
-}
 
 [[gnu::noinline]] void MeasuredFrame(Application& app) { app.Tick(kFrame); }
 
@@ -176,7 +169,7 @@ int main(int argc, char** argv) {
       for (int i = 0; i < options.frames; ++i) MeasuredFrame(app);
       frameMicros.push_back(Micros(Clock::now() - t0) / options.frames);
       allocations.push_back(Tavrin::Bench::AllocationCount() - before);
-      inFlight += BulletsInFlight(*pools);
+      inFlight += Tavrin::Bench::BulletsInFlight(*pools);
       ++samples;
     }
     const double seconds = static_cast<double>(options.rounds) * options.frames * kFrame;

@@ -1,12 +1,20 @@
-// The stress level: the real gameplay scene of level 1 headless, with 300
+// The full stress level: the real gameplay scene of level 1 headless, with 300
 // enemies of every kind out of the real pools at once, walking along the three
 // lanes and attacking the real shield, made invincible (through the booster
-// query) so that the level never ends. Nothing shoots.
+// query) so that the level never ends, and 16 units on battle slots of the
+// bench's own (the scene has six) firing at them down the lanes through the
+// real guns and bullet pools. The units carry four of the guns of longest
+// bursts (gatling, laser carbine, blunderbuss, revolver) at their last level,
+// each with 14 shooting points across its lane, so that about 500 bullets are
+// in flight.
 //
-// Bombers blow themselves up on the shield; whatever dies is sent in again
-// from the spawn line through the pools, so the crowd stays at 300 and part of
-// it always walks. Reports, over the measured frames (after a warm-up in which
-// every enemy reaches the shield once):
+// Bombers blow themselves up on the shield and the guns kill the others;
+// whatever dies is sent in again from the spawn line through the pools, so the
+// crowd stays at 300 and part of it always walks. With --units=0 nothing
+// shoots. Reports, over the measured frames (after a warm-up in which every
+// enemy reaches the shield or the guns once):
+//   - enemies alive, bullets in flight, and enemies gone (killed or blown up)
+//     and sent in again per second;
 //   - the cost of one frame (update + physics: Application::Tick at 1/60 s);
 //   - the same bodies in the physics step alone (Physics2D::OnPhysicsStep at
 //     the fixed step, nothing else running), per step and per frame;
@@ -14,8 +22,8 @@
 //   - heap allocations per steady frame (bench/CountingAllocator.h).
 // Medians of several rounds; the machine is shared and noisy.
 //
-// Usage: bench_stress_level [--enemies=N] [--frames=N] [--rounds=N] [--warmup=N]
-//   (300 enemies; 5 rounds of 600 frames after a warm-up of 3600)
+// Usage: bench_stress_level [--enemies=N] [--units=N] [--barrels=N] [--frames=N] [--rounds=N] [--warmup=N]
+//   (300 enemies, 16 units; 5 rounds of 600 frames after a warm-up of 3600)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,7 +33,12 @@
 #include <utility>
 #include <vector>
 
+#include "BulletsInFlight.h"
 #include "CountingAllocator.h"
+#include "board/Node.h"
+#include "board/NodeItem.h"
+#include "combat/guns/ChickenController.h"
+#include "combat/guns/GunController.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyState.h"
 #include "combat/shield/Shield.h"
@@ -60,10 +73,14 @@ using namespace Tavrin::Plumeward;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr const char* kUsage = "[--enemies=N] [--frames=N] [--rounds=N] [--warmup=N]";
+constexpr const char* kUsage = "[--enemies=N] [--units=N] [--barrels=N] [--frames=N] [--rounds=N] [--warmup=N]";
+constexpr std::string_view kGuns[] = {"gatling", "laser_carbine", "blunderbuss", "revolver"};
+constexpr float kBarrelSpan = 1.0f;  // world units across a lane
 
 struct Options {
   int enemies = 300;
+  int units = 16;
+  int barrels = 14;  // shooting points per unit
   int frames = 600;  // measured, after the warm-up
   int rounds = 5;
   int warmUp = 60 * 60;  // frames before measuring: every enemy reaches the shield once
@@ -75,10 +92,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     auto number = [&](std::string_view name, int& out) {
       if (a.substr(0, name.size()) != name) return false;
       out = std::atoi(std::string(a.substr(name.size())).c_str());
-      return out > 0;
+      return out > 0 || (out == 0 && &out == &o.units);
     };
-    if (!number("--enemies=", o.enemies) && !number("--frames=", o.frames) && !number("--rounds=", o.rounds) &&
-        !number("--warmup=", o.warmUp)) {
+    if (!number("--enemies=", o.enemies) && !number("--units=", o.units) && !number("--barrels=", o.barrels) &&
+        !number("--frames=", o.frames) && !number("--rounds=", o.rounds) && !number("--warmup=", o.warmUp)) {
       std::fprintf(stderr, "bad option '%s' (use %s)\n", argv[i], kUsage);
       return false;
     }
@@ -152,6 +169,44 @@ class Crowd {
   long m_respawns = 0;
 };
 
+// More shooting points beside the gun's own, spread across its lane: a gun
+// fires a burst's shots at least 0.08 s apart, too slowly for 16 units to keep
+// about 500 bullets in flight through one point each.
+void AddBarrels(GunController& gun, int barrels) {
+  SceneObject* muzzle = gun.shootingPoints.front().Get();
+  for (int b = 1; b < barrels; ++b) {
+    SceneObject* point = SceneObject::Create("ShootingPoint", &muzzle->transform());
+    point->transform().SetLocalPosition({0, kBarrelSpan * (static_cast<float>(b) / static_cast<float>(barrels - 1) - 0.5f), 0});
+    gun.shootingPoints.emplace_back(point);
+  }
+}
+
+// Units on battle slots of the bench's own, in turns down the lanes and a
+// little apart in height, so that their shots cover each lane's crowd.
+bool PlaceUnits(int count, int barrels, GunShopSO& guns) {
+  for (int i = 0; i < count; ++i) {
+    const std::string_view id = kGuns[static_cast<size_t>(i) % std::size(kGuns)];
+    const auto gun = std::find_if(guns.gunStats.begin(), guns.gunStats.end(), [&](const GunStatSO& s) { return s.id == id; });
+    if (gun == guns.gunStats.end()) {
+      std::fprintf(stderr, "bench_stress_level: no gun %.*s in the list\n", static_cast<int>(id.size()), id.data());
+      return false;
+    }
+    gun->UpgradeToMax({});
+    SceneObject* slot = SceneObject::Create("Battle Slot");
+    const int rank = i / 3;
+    slot->transform().SetPosition({-5.2f + 0.25f * static_cast<float>(rank), kLanes[i % 3] - 0.4f + 0.16f * static_cast<float>(rank), 0});
+    Node* node = slot->AddComponent<Node>();
+    node->state = NodeState::Empty;
+    node->CreateItem(static_cast<int>(gun - guns.gunStats.begin()), gun->poolKey);
+    if (!node->CurNodeItem()) {
+      std::fprintf(stderr, "bench_stress_level: no unit from pool %s\n", gun->poolKey.c_str());
+      return false;
+    }
+    AddBarrels(*node->CurNodeItem()->ChickenCtr()->gun(), barrels);
+  }
+  return true;
+}
+
 // Out of line, so that callgrind can count them alone:
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' build/release/bench_stress_level
 [[gnu::noinline]] void MeasuredFrame(Application& app, Crowd& crowd) {
@@ -205,13 +260,19 @@ int main(int argc, char** argv) {
       const float x = -0.5f + 24.0f * static_cast<float>(i) / static_cast<float>(options.enemies);
       crowd.Spawn(i, {x, kLanes[i % 3] + Random::Range(-0.6f, 0.6f), 0});
     }
+    if (!PlaceUnits(options.units, options.barrels, catalogue->gunShop)) return 1;
     // Until every enemy has reached the shield once and the pools, routine
     // frames and lists have grown to what the crowd needs.
     for (int i = 0; i < options.warmUp; ++i) MeasuredFrame(app, crowd);
 
+    // Reserved, so that the bench's own lists add nothing to the count.
     std::vector<double> frameMicros, physicsMicros;
     std::vector<uint64_t> allocations;
+    frameMicros.reserve(static_cast<size_t>(options.rounds));
+    physicsMicros.reserve(static_cast<size_t>(options.rounds));
+    allocations.reserve(static_cast<size_t>(options.rounds));
     int walking = 0;
+    long inFlight = 0;
     const long respawnsBefore = crowd.respawns();
     for (int round = 0; round < options.rounds; ++round) {
       const uint64_t before = Tavrin::Bench::AllocationCount();
@@ -220,6 +281,7 @@ int main(int argc, char** argv) {
       frameMicros.push_back(Micros(Clock::now() - t0) / options.frames);
       allocations.push_back(Tavrin::Bench::AllocationCount() - before);
       walking += crowd.Walking();
+      inFlight += Tavrin::Bench::BulletsInFlight(*pools);
     }
     const int alive = crowd.Alive();
     const long respawns = crowd.respawns() - respawnsBefore;
@@ -233,9 +295,12 @@ int main(int argc, char** argv) {
     const double step = Median(physicsMicros);
     // A 60 Hz frame runs 50/60 fixed steps on average.
     const double physicsPerFrame = step * (1.0 / 60.0) / Time::kFixedDeltaTime;
+    const double seconds = static_cast<double>(options.rounds) * options.frames * kFrame;
     std::printf("bench_stress_level: %d enemies of five kinds alive, about %d walking and the others at the shield "
-                "(%ld bombers blown up and sent in again while measured); the shield invincible, at %.0f%%\n",
-                alive, walking / options.rounds, respawns, shieldLeft * 100);
+                "or under fire; %d units firing, about %ld bullets in flight; %.0f enemies a second killed or "
+                "blown up and sent in again; the shield invincible, at %.0f%%\n",
+                alive, walking / options.rounds, options.units, inFlight / options.rounds,
+                static_cast<double>(respawns) / seconds, shieldLeft * 100);
     std::printf("  frame (update + physics): %.1f us, median of %d rounds of %d frames\n", frame, options.rounds,
                 options.frames);
     std::printf("  physics step alone, same bodies: %.1f us per step, %.1f us per 60 Hz frame\n", step,
@@ -248,7 +313,7 @@ int main(int argc, char** argv) {
       total += a;
     }
     std::printf(" (%.3f per frame)\n", static_cast<double>(total) / (options.rounds * options.frames));
-    if (alive < options.enemies) result = 1;
+    if (alive < options.enemies || (options.units > 0 && inFlight == 0)) result = 1;
   }
   PlayerPrefs::SetStore(nullptr);
   return result;
