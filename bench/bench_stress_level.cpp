@@ -284,6 +284,8 @@ int main(int argc, char** argv) {
       inFlight += Tavrin::Bench::BulletsInFlight(*pools);
     }
     const int alive = crowd.Alive();
+    // An enemy pushed through to the battle wall ends the level; frames after that measure no fight.
+    const bool playing = GameController::IsPlaying();
     const long respawns = crowd.respawns() - respawnsBefore;
     const float shieldLeft = game->CurShield()->DurabilityRemainingRate();
     for (int round = 0; round < options.rounds; ++round) {
@@ -298,9 +300,10 @@ int main(int argc, char** argv) {
     const double seconds = static_cast<double>(options.rounds) * options.frames * kFrame;
     std::printf("bench_stress_level: %d enemies of five kinds alive, about %d walking and the others at the shield "
                 "or under fire; %d units firing, about %ld bullets in flight; %.0f enemies a second killed or "
-                "blown up and sent in again; the shield invincible, at %.0f%%\n",
+                "blown up and sent in again; the shield invincible, at %.0f%%; the level %s\n",
                 alive, walking / options.rounds, options.units, inFlight / options.rounds,
-                static_cast<double>(respawns) / seconds, shieldLeft * 100);
+                static_cast<double>(respawns) / seconds, shieldLeft * 100,
+                playing ? "still playing" : "OVER: an enemy reached the battle wall");
     std::printf("  frame (update + physics): %.1f us, median of %d rounds of %d frames\n", frame, options.rounds,
                 options.frames);
     std::printf("  physics step alone, same bodies: %.1f us per step, %.1f us per 60 Hz frame\n", step,
@@ -313,7 +316,7 @@ int main(int argc, char** argv) {
       total += a;
     }
     std::printf(" (%.3f per frame)\n", static_cast<double>(total) / (options.rounds * options.frames));
-    if (alive < options.enemies || (options.units > 0 && inFlight == 0)) result = 1;
+    if (!playing || alive < options.enemies || (options.units > 0 && inFlight == 0)) result = 1;
   }
   PlayerPrefs::SetStore(nullptr);
   return result;
