@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "BulletsInFlight.h"
+#include "GameplayBench.h"
 #include "CountingAllocator.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
@@ -102,32 +103,15 @@ int main(int argc, char** argv) {
   using namespace Tavrin::Bench::Guns;
   Options options;
   if (!ParseOptions(argc, argv, options)) return 2;
-  std::string error;
-  auto catalogue = GameCatalogue::Load(AssetDataDirectory(), error);
-  if (!catalogue) {
-    std::fprintf(stderr, "bench_guns: %s\n", error.c_str());
-    return 1;
-  }
-  Random::InitState(7);
-  PlayerPrefs::SetStore(std::make_unique<MemoryPreferenceStore>());
+  auto catalogue = Tavrin::Bench::LoadBenchCatalogue("bench_guns");
+  if (!catalogue) return 1;
   int result = 0;
   {
-    Application app;
-    TweenService tweens(app);
-    StateMachineService machines(app);
-    Physics2D physics(app);
-    NameGameLayers();
-    RegisterGameScenes(app.scenes(), *catalogue);
-    Helper::LoadScene(EnumName(GameScene::DataTransfer), false);
-    for (int i = 0; i < 2; ++i) app.Tick(kFrame);
-    Helper::LoadScene(EnumName(GameScene::Gameplay), false);
-    for (int i = 0; i < 2; ++i) app.Tick(kFrame);
-    GameController* game = GameController::Ins();
+    Tavrin::Bench::GameplayBench bench;
+    Application& app = bench.app;
+    GameController* game = bench.Start(*catalogue, "bench_guns");
+    if (!game) return 1;
     auto* pools = Tavrin::Cistern::PoolersManager::Ins();
-    if (!game || !pools) {
-      std::fprintf(stderr, "bench_guns: the gameplay scene did not come up\n");
-      return 1;
-    }
     game->CancelInvoke();  // no wave: nothing but the guns
 
     const auto& guns = catalogue->gunShop.gunStats;

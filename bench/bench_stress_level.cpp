@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "BulletsInFlight.h"
+#include "GameplayBench.h"
 #include "CountingAllocator.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
@@ -222,30 +223,18 @@ int main(int argc, char** argv) {
   using namespace Tavrin::Bench::StressLevel;
   Options options;
   if (!ParseOptions(argc, argv, options)) return 2;
-  std::string error;
-  auto catalogue = GameCatalogue::Load(AssetDataDirectory(), error);
-  if (!catalogue) {
-    std::fprintf(stderr, "bench_stress_level: %s\n", error.c_str());
-    return 1;
-  }
-  Random::InitState(7);
-  PlayerPrefs::SetStore(std::make_unique<MemoryPreferenceStore>());
+  auto catalogue = Tavrin::Bench::LoadBenchCatalogue("bench_stress_level");
+  if (!catalogue) return 1;
   int result = 0;
   {
-    Application app;
-    TweenService tweens(app);
-    StateMachineService machines(app);
-    Physics2D physics(app);
-    NameGameLayers();
-    RegisterGameScenes(app.scenes(), *catalogue);
-    Helper::LoadScene(EnumName(GameScene::DataTransfer), false);
-    for (int i = 0; i < 2; ++i) app.Tick(kFrame);
-    Helper::LoadScene(EnumName(GameScene::Gameplay), false);
-    for (int i = 0; i < 2; ++i) app.Tick(kFrame);
-    GameController* game = GameController::Ins();
+    Tavrin::Bench::GameplayBench bench;
+    Application& app = bench.app;
+    Physics2D& physics = bench.physics;
+    GameController* game = bench.Start(*catalogue, "bench_stress_level");
+    if (!game) return 1;
     auto* pools = Tavrin::Cistern::PoolersManager::Ins();
-    if (!game || !pools || !game->CurShield()) {
-      std::fprintf(stderr, "bench_stress_level: the gameplay scene did not come up\n");
+    if (!game->CurShield()) {
+      std::fprintf(stderr, "bench_stress_level: the gameplay scene has no shield\n");
       return 1;
     }
     SceneObject::Create("Invincible Shield")->AddComponent<InvincibleShield>();
