@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/AudioBase.h"
 #include "content/EffectPrefabs.h"
 #include "content/EnemyPrefabs.h"
 #include "content/GameplayScene.h"
@@ -21,6 +22,7 @@
 #include "dialogs/DialogPrefabs.h"
 #include "dialogs/DialogSkin.h"
 #include "dialogs/UiParts.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -90,7 +92,16 @@ void BuildLoading(GameScene finalScene) {
 // Kept managers: each claims its single instance here and survives every load.
 // The catalogue comes after the player record, whose creation defaults its
 // start-up builds on.
+void BuildAudioPlayer(const GameCatalogue& catalogue) {
+  SceneObject* o = SceneObject::Create("Audio");
+  auto* player = o->AddComponent<AudioBase>();
+  player->data = &catalogue.audio;
+  player->m_musicAus = o->AddComponent<AudioSource>();
+  player->m_sfxAus = o->AddComponent<AudioSource>();
+}
+
 void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
+  BuildAudioPlayer(catalogue);
   SceneObject* managers = SceneObject::Create("Managers");
   managers->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
   managers->AddComponent<UserDataHandler>();
