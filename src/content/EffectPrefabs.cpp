@@ -235,6 +235,24 @@ void BuildDeathEffect(SceneObject& root) {
          Track(0, 0.12f, {}, {}, Even(0.4f), Even(1.4f), Color::Hex(0xFFF4D0, 0.95f), Color::Hex(0xFFF4D0, 0)));
 }
 
+void BuildFireballHitEffect(SceneObject& root) {
+  const EffectSprites& art = EffectArt();
+  EffectPieces fx(root);
+  EffectTrack smoke = Track(0.05f, 0.5f, {}, {0, 0.3f, 0}, Even(0.25f), Even(0.6f), Color::Hex(0x8A7A70, 0.8f),
+                            Color::Hex(0x6A5F58, 0));
+  fx.Burst("Smoke", art.puff, 20, 5, smoke, {}, 20, 360, 0.1f, 0.5f);
+  EffectTrack fire = Track(0, 0.35f, {}, {0, 0.15f, 0}, Even(0.2f), Even(0.75f), Color::White(),
+                           Color::Hex(0xB03A18, 0));
+  fire.tintEase = Ease::InCubic;
+  fire.spin = 60;
+  fx.Add("Fire", art.fireball, 30, fire);
+  EffectTrack ember = Track(0, 0.3f, {}, {}, {0.8f, 0.8f}, {0.3f, 0.4f}, Color::Hex(0xFFE08A), Color::Hex(0xFF6020, 0));
+  ember.fall = 0.25f;
+  fx.Burst("Ember", art.spark, 32, 6, ember, {}, 0, 360, 0.1f, 0.8f);
+  fx.Add("Flash", art.glow, 35,
+         Track(0, 0.12f, {}, {}, Even(0.3f), Even(1.3f), Color::Hex(0xFFF0C0, 0.95f), Color::Hex(0xFFC060, 0)));
+}
+
 void RegisterEffectPrefabs() {
   for (const EffectRecipe& recipe : kEffectRecipes) Engine::PrefabLibrary::Register(std::string(recipe.prefabName), recipe.build);
 }

@@ -19,18 +19,20 @@ void BuildMuzzleEffect(Engine::SceneObject& root);     // a short flame at a gun
 void BuildExplosionEffect(Engine::SceneObject& root);  // a bomber's blow: flash, fire, smoke ring, debris
 void BuildAppearEffect(Engine::SceneObject& root);     // a shimmer and dust where an enemy appears
 void BuildDeathEffect(Engine::SceneObject& root);      // a poof of smoke and sparks
+void BuildFireballHitEffect(Engine::SceneObject& root);  // a fireball bursting on an enemy: a small blow of fire
 
 struct EffectRecipe {
   std::string_view prefabName;
   void (*build)(Engine::SceneObject& root);
 };
 
-inline constexpr std::array<EffectRecipe, 5> kEffectRecipes{{
+inline constexpr std::array<EffectRecipe, 6> kEffectRecipes{{
     {"HitEffect", BuildHitEffect},
     {"MuzzleEffect", BuildMuzzleEffect},
     {"ExplosionEffect", BuildExplosionEffect},
     {"AppearEffect", BuildAppearEffect},
     {"DeathEffect", BuildDeathEffect},
+    {"FireballHitEffect", BuildFireballHitEffect},
 }};
 
 // Puts each recipe above into the engine's prefab library under its name.

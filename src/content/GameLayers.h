@@ -14,6 +14,7 @@ inline constexpr int Board = 11;     // board slots, picked by the board's ray
 inline constexpr int Bullet = 12;
 inline constexpr int Wall = 13;      // the battle wall and the play-area limit
 inline constexpr int Effect = 14;    // drops and effects: touch nothing
+inline constexpr int SkillBullet = 15;  // a rain's bullets: touch enemies (to find a new target) and the Wall
 }  // namespace GameLayer
 
 namespace GameTag {
@@ -22,7 +23,8 @@ inline constexpr std::string_view Shield = "Shield";
 }  // namespace GameTag
 
 // Names the layers above (idempotent) and lets enemies pass through each other
-// and through the board; bullets touch nothing but the Wall layer. Called once when the game starts and by tests.
+// and through the board; bullets touch nothing but the Wall layer, skill bullets the Enemy
+// and Wall layers. Called once when the game starts and by tests.
 void NameGameLayers();
 
 }  // namespace Tavrin::Plumeward

@@ -14,6 +14,8 @@
 #include "content/ScreenColors.h"
 #include "content/ScreenFaderPrefab.h"
 #include "content/ShieldPrefab.h"
+#include "content/SkillBulletPrefabs.h"
+#include "content/SkillCollectedPrefab.h"
 #include "content/UnitPrefabs.h"
 #include "data/DataGroup.h"
 #include "data/GameCatalogue.h"
@@ -107,6 +109,7 @@ void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
   managers->AddComponent<UserDataHandler>();
   managers->AddComponent<DataGroup>()->SetAssets(catalogue);
   if (drillEveryFrames > 0) managers->AddComponent<DrillPlay>()->everyFrames = drillEveryFrames;
+  BuildSkillCollectedManager(catalogue.collectedSkills);
   ScreenFaderPrefab().Instantiate();
   SaveNoticePrefab().Instantiate();
   Panekit::CreateDialogRegistry(&catalogue.dialogs);
@@ -141,6 +144,7 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
   Panekit::RegisterGenericDialogTemplates();
   RegisterOutOfCoinDialogTemplate();
   RegisterEffectPrefabs();
+  RegisterSkillBulletPrefabs();
   RegisterEnemyPrefabs(catalogue.enemyStats);
   RegisterShieldPrefabs(catalogue.shieldStat);
   RegisterUnitPrefabs(catalogue.gunShop);

@@ -14,12 +14,6 @@ namespace {
 
 Engine::Vec2 XY(Engine::Vec3 v) { return {v.x, v.y}; }
 
-IDamageable* FindDamageable(const Engine::SceneObject& object) {
-  for (const auto& c : object.components())
-    if (auto* damageable = dynamic_cast<IDamageable*>(c.get())) return damageable;
-  return nullptr;
-}
-
 }  // namespace
 
 void Projectile::Init(float newDamage) {
