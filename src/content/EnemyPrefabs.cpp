@@ -22,6 +22,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "progression/CollectableManager.h"
+#include "progression/CollectableTableSO.h"
 #include "screens/GlyphText.h"
 
 namespace Tavrin::Plumeward {
@@ -88,7 +90,7 @@ std::shared_ptr<const AnimatorController> ControllerOf(const KindRecipe& recipe)
   return controller;
 }
 
-void BuildEnemy(SceneObject& root, const KindRecipe& recipe, EnemyStatSO* stat) {
+void BuildEnemy(SceneObject& root, const KindRecipe& recipe, EnemyStatSO* stat, const CollectableGroupSO* drops) {
   const EnemyArt::EnemyFrames& art = EnemyArt::FramesOf(recipe.look);
   const Vec2 size = art.bodyMax - art.bodyMin, center = (art.bodyMin + art.bodyMax) * 0.5f;
   root.SetLayer(GameLayer::Enemy);
@@ -136,6 +138,7 @@ void BuildEnemy(SceneObject& root, const KindRecipe& recipe, EnemyStatSO* stat) 
   enemy->m_deadLayer = GameLayer::DeadEnemy;
   // The body's box centred on the spawn point, whatever the kind's height.
   enemy->spawnOffset = {0, -center.y, 0};
+  if (drops) root.AddComponent<CollectableManager>()->m_dataSO = drops;
   root.AddComponent<EnemyBonusReceiver>();
   root.AddComponent<EnemySkillAffected>();
   auto* visual = root.AddComponent<EnemyVisual>();
@@ -153,15 +156,16 @@ void BuildEnemy(SceneObject& root, const KindRecipe& recipe, EnemyStatSO* stat) 
 
 }  // namespace
 
-Prefab::Recipe EnemyRecipe(std::string_view id, EnemyStatSO* stat) {
+Prefab::Recipe EnemyRecipe(std::string_view id, EnemyStatSO* stat, const CollectableGroupSO* drops) {
   for (const KindRecipe& recipe : kRecipes)
-    if (recipe.kind.id == id) return [&recipe, stat](SceneObject& root) { BuildEnemy(root, recipe, stat); };
+    if (recipe.kind.id == id)
+      return [&recipe, stat, drops](SceneObject& root) { BuildEnemy(root, recipe, stat, drops); };
   return {};
 }
 
-Prefab EnemyPrefab(std::string_view id, EnemyStatSO* stat) {
+Prefab EnemyPrefab(std::string_view id, EnemyStatSO* stat, const CollectableGroupSO* drops) {
   for (const KindRecipe& recipe : kRecipes)
-    if (recipe.kind.id == id) return Prefab(std::string(recipe.kind.prefab), EnemyRecipe(id, stat));
+    if (recipe.kind.id == id) return Prefab(std::string(recipe.kind.prefab), EnemyRecipe(id, stat, drops));
   return {};
 }
 
@@ -204,9 +208,10 @@ Prefab::Recipe DamageTextRecipe() {
 
 Prefab DamageTextPrefab() { return Prefab("DamageText", DamageTextRecipe()); }
 
-void RegisterEnemyPrefabs(EnemyStatTable& stats) {
+void RegisterEnemyPrefabs(EnemyStatTable& stats, const CollectableTableSO& drops) {
   for (const KindRecipe& recipe : kRecipes)
-    PrefabLibrary::Register(std::string(recipe.kind.prefab), EnemyRecipe(recipe.kind.id, stats.Find(recipe.kind.id)));
+    PrefabLibrary::Register(std::string(recipe.kind.prefab),
+                            EnemyRecipe(recipe.kind.id, stats.Find(recipe.kind.id), drops.FindDropTable(recipe.kind.id)));
   PrefabLibrary::Register("HealthBar", HealthBarRecipe());
   PrefabLibrary::Register("DamageText", DamageTextRecipe());
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "audio/AudioBase.h"
+#include "content/DropPrefabs.h"
 #include "content/EffectPrefabs.h"
 #include "content/EnemyPrefabs.h"
 #include "content/GameplayScene.h"
@@ -145,7 +146,8 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
   RegisterOutOfCoinDialogTemplate();
   RegisterEffectPrefabs();
   RegisterSkillBulletPrefabs();
-  RegisterEnemyPrefabs(catalogue.enemyStats);
+  RegisterEnemyPrefabs(catalogue.enemyStats, catalogue.drops);
+  RegisterDropPrefabs(catalogue.drops, catalogue.chestBundle);
   RegisterShieldPrefabs(catalogue.shieldStat);
   RegisterUnitPrefabs(catalogue.gunShop);
   const GameScene first = startLevel > 0 ? GameScene::Gameplay : GameScene::Menu;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
+
 namespace Tavrin::Plumeward::CatalogueChecks {
 namespace {
 
@@ -74,6 +76,21 @@ void Quests(const QuestGroupSO& quests, const AssetCheck& check, size_t gunCount
 void Boosters(const BoosterTableSO& boosters, const AssetCheck& check) {
   for (size_t i = 0; i < boosters.boosters.size(); ++i)
     WellFormedName(check.Field("boosters").Element(i), "icon", boosters.boosters[i].stat.icon, "sprite");
+}
+
+void Drops(const CollectableTableSO& drops, const AssetCheck& check, const EnemyStatTable& enemies) {
+  std::string enemyIds;
+  for (const auto& enemy : enemies.enemyStats) {
+    enemyIds += (enemyIds.empty() ? "" : ", ") + enemy.id;
+    if (!drops.FindDropTable(enemy.id))
+      check.Fail("dropTables", "a drop table for the enemy \"" + enemy.id + "\" of enemies.json (its id)", "none");
+  }
+  for (const auto& table : drops.dropTables) {
+    const auto used = [&table](const auto& enemy) { return enemy.id == table.id; };
+    if (std::none_of(enemies.enemyStats.begin(), enemies.enemyStats.end(), used))
+      Engine::Log::Warning("drops.json: no enemy of enemies.json uses the drop table \"", table.id,
+                           "\" (the enemies are ", enemyIds, ")");
+  }
 }
 
 void CollectedSkills(const SkillCollectedTableSO& skills, const AssetCheck& check) {

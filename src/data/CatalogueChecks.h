@@ -18,6 +18,7 @@
 #include "dialogs/DialogTypesSO.h"
 #include "pooling/PoolersSO.h"
 #include "progression/BoosterTableSO.h"
+#include "progression/CollectableTableSO.h"
 #include "progression/SkillCollectedTableSO.h"
 
 namespace Tavrin::Plumeward::CatalogueChecks {
@@ -38,6 +39,12 @@ void Shield(const ShieldStatSO& shield, const AssetCheck& check);
 // maxLevel - level). Asking for more could never be completed.
 void Quests(const QuestGroupSO& quests, const AssetCheck& check, size_t gunCount, const ShieldStatSO& shield);
 void Boosters(const BoosterTableSO& boosters, const AssetCheck& check);
+// Each enemy drops from the table of its id: an enemy of `enemies` without
+// one is a fault (it would never drop a coin). A table that no enemy uses is
+// only a warning in the log, naming the table and the enemy ids there are: it
+// changes nothing in play, and a misspelt id already leaves its enemy without
+// a table.
+void Drops(const CollectableTableSO& drops, const AssetCheck& check, const EnemyStatTable& enemies);
 void CollectedSkills(const SkillCollectedTableSO& skills, const AssetCheck& check);
 void Audio(const AudioSO& audio, const AssetCheck& check);
 void Dialogs(const Panekit::DialogTypesSO& dialogs, const AssetCheck& check);

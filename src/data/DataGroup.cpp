@@ -167,9 +167,13 @@ float DataGroup::GetSkillBonus(PassiveSkillType type, float value) const {
   return skillShopData ? skillShopData->GetSkillBonus(type, value) : 0.0f;
 }
 
+int DataGroup::GetRoundedSkillBonus(PassiveSkillType type, int value) const {
+  const float bonus = GetSkillBonus(type, static_cast<float>(value));
+  return std::isfinite(bonus) ? ClampToInt(RoundHalfToEven(bonus)) : 0;
+}
+
 int DataGroup::GetRealGunPrice(int originalPrice, PassiveSkillType affectedType) const {
-  const float bonus = GetSkillBonus(affectedType, static_cast<float>(originalPrice));
-  const long long reduction = std::isfinite(bonus) ? RoundHalfToEven(bonus) : 0;
+  const long long reduction = GetRoundedSkillBonus(affectedType, originalPrice);
   // A reduction grown past the price makes the purchase free, never a payout.
   return ClampToInt(std::max(0LL, static_cast<long long>(originalPrice) - reduction));
 }

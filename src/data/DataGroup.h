@@ -72,6 +72,8 @@ class DataGroup : public Singleton<DataGroup> {
   int GetRealGunPrice(int originalPrice, PassiveSkillType affectedType) const;
   // skillShopData.GetSkillBonus; 0 without a skill shop.
   float GetSkillBonus(PassiveSkillType type, float value) const;
+  // GetSkillBonus on `value`, rounded half to even (2.5 -> 2, 3.5 -> 4).
+  int GetRoundedSkillBonus(PassiveSkillType type, int value) const;
   // Adds the missing skillStats entries (skill 0, or every skill in testing mode,
   // unlocked).
   void SkillDataInitialize();

@@ -61,7 +61,9 @@ bool GameCatalogue::LoadFiles(const fs::path& dir, std::string& error) {
          LoadChecked(dir, SkillCollectedTableSO::kFileName, collectedSkills, error, checks::CollectedSkills,
                      poolKeys) &&
          LoadAssetFile(dir / BundleRewardSO::kFileName, chestBundle, error) &&
-         LoadAssetFile(dir / CollectableTableSO::kFileName, drops, error, poolKeys) &&
+         LoadChecked(
+             dir, CollectableTableSO::kFileName, drops, error,
+             [this](const CollectableTableSO& d, const AssetCheck& c) { checks::Drops(d, c, enemyStats); }, poolKeys) &&
          LoadChecked(dir, Panekit::DialogTypesSO::kFileName, dialogs, error, checks::Dialogs) &&
          LoadChecked(dir, AudioSO::kFileName, audio, error, checks::Audio) &&
          LoadAssetFile(dir / AdmobConfig::kFileName, ads, error) &&

@@ -2,6 +2,18 @@
 
 namespace Tavrin::Plumeward {
 
+const CollectableSO* CollectableTableSO::FindCollectable(std::string_view poolKey) const {
+  for (const CollectableEntry& entry : collectables)
+    if (entry.poolKey == poolKey) return &entry.stat;
+  return nullptr;
+}
+
+const CollectableGroupSO* CollectableTableSO::FindDropTable(std::string_view id) const {
+  for (const CollectableGroupEntry& entry : dropTables)
+    if (entry.id == id) return &entry.table;
+  return nullptr;
+}
+
 void CollectableTableSO::Validate(const AssetCheck& check, const std::vector<std::string>& poolKeys) const {
   std::vector<std::string> dropKeys;
   for (size_t i = 0; i < collectables.size(); ++i) {

@@ -52,6 +52,11 @@ class CollectableTableSO {
     v("collectables", collectables);
     v("dropTables", dropTables);
   }
+  // The amounts of the drop object of that pool key, or null.
+  const CollectableSO* FindCollectable(std::string_view poolKey) const;
+  // The drop table of that id (an enemy's id), or null.
+  const CollectableGroupSO* FindDropTable(std::string_view id) const;
+
   // poolKeys: the pool keys a drop object may be taken from. A table row must
   // name a drop object listed in collectables, so that every drop has its amount.
   void Validate(const AssetCheck& check, const std::vector<std::string>& poolKeys) const;

@@ -1,8 +1,9 @@
 #pragma once
-// The collected skills as the enemies see them: per kind, a controller whose
-// trigger and stop events freeze or slow them. The collected-skill manager
-// fills InterfaceSlot<ISkillControllers> while it lives; without it no skill
-// ever runs, so nothing is frozen or slowed.
+// The collected skills as the enemies and the drops see them: per kind, a
+// controller whose trigger and stop events freeze or slow them, and the
+// charges a drop adds. The collected-skill manager fills
+// InterfaceSlot<ISkillControllers> while it lives; without it no skill ever
+// runs, so nothing is frozen or slowed, and no charge is added.
 #include "data/UserDataRecords.h"
 #include "engine/core/Handler.h"
 #include "foundation/InterfaceSlot.h"
@@ -23,6 +24,8 @@ class ISkillControllers {
   virtual ~ISkillControllers() = default;
   // The controller of that kind, or null. Use it at once; keep no pointer to it.
   virtual ISkillController* GetSkillController(SkillCollectedType type) = 0;
+  // Adds `amount` charges of that kind; nothing when it is at its capacity.
+  virtual void AddSkill(SkillCollectedType type, int amount) = 0;
 };
 
 // The running manager's controller of that kind, or null while there is none.

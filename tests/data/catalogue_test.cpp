@@ -833,6 +833,9 @@ INSTANTIATE_TEST_SUITE_P(
                      return "drops.json: collectables[" + std::to_string(real.drops.collectables.size()) +
                             "].poolKey: expected the name of a known pool, found \"gem_drop\"";
                    }},
+        Changed("EnemyWithoutDropTable", "drops.json", "/dropTables/2/id", "brutes",
+                "drops.json: dropTables: expected a drop table for the enemy \"brute\" of enemies.json (its id), found "
+                "none"),
         Changed("DropOfNoCollectable", "drops.json", "/dropTables/0/collectableItems/0/poolKey", "gem_drop",
                 "drops.json: dropTables[0].collectableItems[0].poolKey: expected the name of a known collectable, "
                 "found \"gem_drop\""),
@@ -894,6 +897,17 @@ INSTANTIATE_TEST_SUITE_P(
         Changed("OwnFaultOfAFile", "shield.json", "/durability", 0,
                 "shield.json: durability: expected a value above 0, found 0")),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatalogueLoad, WarnsOfADropTableNoEnemyUses) {
+  DataFolder folder;
+  folder.Set("drops.json", "/dropTables/-",
+             {{"id", "dragon"}, {"collectableItems", Value::array({{{"poolKey", "coin_drop"}, {"spawnRate", 1}}})}});
+  std::string error;
+  const LogCapture log(LogLevel::Warning);
+  EXPECT_NE(GameCatalogue::Load(folder.path(), error), nullptr) << error;
+  EXPECT_THAT(log.Texts(), ElementsAre("drops.json: no enemy of enemies.json uses the drop table \"dragon\" (the "
+                                       "enemies are walker, runner, brute, bomber, knight)"));
+}
 
 TEST(CatalogueLoad, StopsAtTheFirstBadFileWithItsMessageOnly) {
   DataFolder folder;

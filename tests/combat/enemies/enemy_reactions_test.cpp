@@ -54,6 +54,7 @@ class FakeSkills : public Engine::Component, public ISkillControllers {
     if (type == SkillCollectedType::ReduceHaftMovement) return &slow;
     return nullptr;
   }
+  void AddSkill(SkillCollectedType, int) override {}
   FakeSkill freeze, slow;
 };
 
