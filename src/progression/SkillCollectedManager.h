@@ -44,7 +44,7 @@ class SkillCollectedManager : public Singleton<SkillCollectedManager>,
 
   // The first controller of that kind, or null.
   SkillController* GetSkillController(SkillCollectedType type) override;
-  void AddSkill(SkillCollectedType type, int amount);
+  void AddSkill(SkillCollectedType type, int amount) override;
   // One charge fewer (no lower bound); nothing without an entry.
   void RemoveSkill(SkillCollectedType type);
   // 0 without an entry.
