@@ -22,6 +22,7 @@
 #include "BulletsInFlight.h"
 #include "GameplayBench.h"
 #include "CountingAllocator.h"
+#include "FrameRounds.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
 #include "combat/guns/ChickenController.h"
@@ -51,6 +52,8 @@ namespace {
 using namespace Tavrin::Engine;
 using namespace Tavrin::Plumeward;
 using Clock = std::chrono::steady_clock;
+using Tavrin::Bench::Median;
+using Tavrin::Bench::Micros;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kUsage = "[--units=N] [--frames=N] [--rounds=N] [--warmup=N]";
@@ -64,20 +67,10 @@ struct Options {
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    auto number = [&](std::string_view name, int& out) {
-      if (a.substr(0, name.size()) != name) return false;
-      out = std::atoi(std::string(a.substr(name.size())).c_str());
-      return out > 0;
-    };
-    if (!number("--units=", o.units) && !number("--frames=", o.frames) && !number("--rounds=", o.rounds) &&
-        !number("--warmup=", o.warmUp)) {
-      std::fprintf(stderr, "bad option '%s' (use %s)\n", argv[i], kUsage);
-      return false;
-    }
-  }
-  return true;
+  return ParseIntOptions(argc, argv,
+                         {{"--units=", &o.units}, {"--frames=", &o.frames}, {"--rounds=", &o.rounds},
+                          {"--warmup=", &o.warmUp}},
+                         kUsage);
 }
 
 // Takes every hit and never dies.
@@ -87,12 +80,6 @@ class Dummy : public Component, public IDamageable {
   long hits = 0;
 };
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 [[gnu::noinline]] void MeasuredFrame(Application& app) { app.Tick(kFrame); }
 
@@ -164,13 +151,7 @@ int main(int argc, char** argv) {
                 static_cast<double>(dummy->hits - hitsBefore) / seconds);
     std::printf("  frame (update + physics): %.1f us, median of %d rounds of %d frames\n", Median(frameMicros),
                 options.rounds, options.frames);
-    std::printf("  heap allocations per round of %d frames:", options.frames);
-    uint64_t total = 0;
-    for (uint64_t a : allocations) {
-      std::printf(" %llu", static_cast<unsigned long long>(a));
-      total += a;
-    }
-    std::printf(" (%.3f per frame)\n", static_cast<double>(total) / (options.rounds * options.frames));
+    Tavrin::Bench::PrintAllocations(allocations, options.frames);
     if (shots == shotsBefore || dummy->hits == hitsBefore) result = 1;
   }
   PlayerPrefs::SetStore(nullptr);

@@ -36,6 +36,7 @@
 #include "BulletsInFlight.h"
 #include "GameplayBench.h"
 #include "CountingAllocator.h"
+#include "FrameRounds.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
 #include "combat/guns/ChickenController.h"
@@ -72,6 +73,8 @@ namespace {
 using namespace Tavrin::Engine;
 using namespace Tavrin::Plumeward;
 using Clock = std::chrono::steady_clock;
+using Tavrin::Bench::Median;
+using Tavrin::Bench::Micros;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kUsage = "[--enemies=N] [--units=N] [--barrels=N] [--frames=N] [--rounds=N] [--warmup=N]";
@@ -88,20 +91,10 @@ struct Options {
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    auto number = [&](std::string_view name, int& out) {
-      if (a.substr(0, name.size()) != name) return false;
-      out = std::atoi(std::string(a.substr(name.size())).c_str());
-      return out > 0 || (out == 0 && &out == &o.units);
-    };
-    if (!number("--enemies=", o.enemies) && !number("--units=", o.units) && !number("--barrels=", o.barrels) &&
-        !number("--frames=", o.frames) && !number("--rounds=", o.rounds) && !number("--warmup=", o.warmUp)) {
-      std::fprintf(stderr, "bad option '%s' (use %s)\n", argv[i], kUsage);
-      return false;
-    }
-  }
-  return true;
+  return ParseIntOptions(argc, argv,
+                         {{"--enemies=", &o.enemies}, {"--units=", &o.units, true}, {"--barrels=", &o.barrels},
+                          {"--frames=", &o.frames}, {"--rounds=", &o.rounds}, {"--warmup=", &o.warmUp}},
+                         kUsage);
 }
 
 // The invincible-shield booster runs for good: the level cannot be lost.
@@ -112,12 +105,6 @@ class InvincibleShield : public Component, public IBoosterQuery {
   void OnDestroy() override { InterfaceSlot<IBoosterQuery>::Clear(this); }
 };
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 constexpr float kLanes[] = {1.5f, 3.0f, 4.5f};
 
@@ -298,13 +285,7 @@ int main(int argc, char** argv) {
     std::printf("  physics step alone, same bodies: %.1f us per step, %.1f us per 60 Hz frame\n", step,
                 physicsPerFrame);
     std::printf("  frame / physics alone: %.1f\n", frame / physicsPerFrame);
-    std::printf("  heap allocations per round of %d frames:", options.frames);
-    uint64_t total = 0;
-    for (uint64_t a : allocations) {
-      std::printf(" %llu", static_cast<unsigned long long>(a));
-      total += a;
-    }
-    std::printf(" (%.3f per frame)\n", static_cast<double>(total) / (options.rounds * options.frames));
+    Tavrin::Bench::PrintAllocations(allocations, options.frames);
     if (!playing || alive < options.enemies || (options.units > 0 && inFlight == 0)) result = 1;
   }
   PlayerPrefs::SetStore(nullptr);

@@ -43,7 +43,11 @@ float RainOfBullets::GetRealDamage() const {
   return damage - Engine::Random::Range(0.0f, m_curStat->damageMissRange) * damage;
 }
 
-void RainOfBullets::SpawnBullets() { m_volley = StartRoutine(Volley()); }
+void RainOfBullets::SpawnBullets() {
+  // A volley still falling is superseded: both would draw into the one target list.
+  StopRoutine(m_volley);
+  m_volley = StartRoutine(Volley());
+}
 
 void RainOfBullets::ForceStop() {
   StopRoutine(m_volley);

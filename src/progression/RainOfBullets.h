@@ -9,7 +9,8 @@
 //
 // The scene values (mask, circle, spawn points) are set before the object is
 // first active; m_curStat is taken from skillStat then. ForceStop also ends a
-// volley still falling: a level that ends takes its rain with it.
+// volley still falling (a level that ends takes its rain with it), and so does
+// a new volley, when the cooldown is shorter than a volley.
 #include <vector>
 
 #include "engine/core/Object.h"

@@ -84,5 +84,22 @@ TEST_F(RainOfBulletsTest, ALevelThatEndsStopsTheVolleyStillFalling) {
   EXPECT_EQ(Testing::ProbeBullet::targets.size(), fired);
 }
 
+TEST_F(RainOfBulletsTest, AVolleyFiredAgainBeforeTheLastEndedReplacesIt) {
+  auto& stat = StatOf(Type::RainOfFireball);
+  stat.timeTrigger = 0.3f;
+  stat.cooldownTime = 0.3f;
+  RainOfBullets* rain = MakeRain(20);
+  Testing::HitRecorder* enemy = MakeEnemy({0, 3, 0});
+  Step();
+  rain->Trigger();
+  StepSeconds(0.4);
+  const size_t fired = Testing::ProbeBullet::targets.size();
+  enemy->gameObject().SetActive(false);  // the second scan finds nobody
+  rain->Trigger();
+  ASSERT_TRUE(rain->IsTriggered());
+  StepSeconds(3);
+  EXPECT_EQ(Testing::ProbeBullet::targets.size(), fired);
+}
+
 }  // namespace
 }  // namespace Tavrin::Plumeward
