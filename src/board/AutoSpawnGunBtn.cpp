@@ -26,7 +26,10 @@ void AutoSpawnGunBtn::UpdateUI(bool isActive, std::string_view iconName) {
   if (Engine::UiImage* image = cooldownImage.Get()) image->gameObject().SetActive(isActive);
   Engine::UiImage* preview = previewIcon.Get();
   if (!preview || iconName.empty() || !findIcon) return;
-  if (SpriteRef icon = findIcon(iconName)) preview->SetSprite(std::move(icon));
+  if (SpriteRef icon = findIcon(iconName)) {
+    preview->SetSprite(std::move(icon));
+    preview->gameObject().SetActive(true);
+  }
 }
 
 void AutoSpawnGunBtn::UpdateCooldown(float progress) {

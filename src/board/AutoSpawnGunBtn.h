@@ -35,7 +35,8 @@ class AutoSpawnGunBtn : public Engine::Component {
   void Bind(AutoSpawnGun& spawner);
   void OnDestroy() override;
 
-  // A missing icon (none given, or none found) leaves the previous one.
+  // A missing icon (none given, or none found) leaves the previous one; a
+  // found one shows the preview, which may start hidden.
   void UpdateUI(bool isActive, std::string_view iconName);
   void UpdateCooldown(float progress);
 

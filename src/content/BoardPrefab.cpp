@@ -7,6 +7,7 @@
 #include "board/DeleteButton.h"
 #include "board/Node.h"
 #include "content/BoardArt.h"
+#include "content/GameIcons.h"
 #include "content/GameLayers.h"
 #include "dialogs/DialogSkin.h"
 #include "dialogs/UiParts.h"
@@ -90,7 +91,13 @@ BoardHud BuildBoardHud(Transform& hudRoot, AutoSpawnGun& spawner) {
   autoSpawn->activeSprite = DialogSkin::Button(SkinColor::Green, size);
   autoSpawn->inactiveSprite = DialogSkin::Button(SkinColor::Blue, size);
   Transform& face = autoButton->transform();
-  UiParts::Image(face, "Icon", BoardArt::AutoSpawnIcon(kIcon), {kIcon, kIcon}, {0, 20})->raycastTarget = false;
+  UiParts::Image(face, "Icon", BoardArt::AutoSpawnIcon(kIcon), {kIcon, kIcon}, {-34, 20})->raycastTarget = false;
+  // The gun it buys next to the sign, once it has bought one.
+  Engine::UiImage* preview = UiParts::Image(face, "Preview", nullptr, {kIcon * 0.84f, kIcon * 0.84f}, {58, 22});
+  preview->raycastTarget = false;
+  preview->gameObject().SetActive(false);
+  autoSpawn->previewIcon = preview;
+  autoSpawn->findIcon = GameIcon;
   Engine::UiImage* cooldown = UiParts::Image(face, "Cooldown", nullptr, {size.x - 40, 18}, {0, -56});
   cooldown->raycastTarget = false;
   cooldown->SetColor(Engine::Color::Hex(0xFFFFFF, 0.8f));

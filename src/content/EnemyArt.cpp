@@ -22,31 +22,37 @@ constexpr Color kInk = Color::Hex(0x2A1E14);
 constexpr float kRim = 2.5f;
 
 // A painter whose drawing is shifted by `origin`, so a kind drawn in its own
-// coordinates gets room around it for the blows that reach past its body.
+// coordinates gets room around it for the blows that reach past its body, and
+// scaled by `scale` (an icon fits a kind to its square).
 class Pen {
  public:
-  Pen(Painter& painter, Vec2 origin) : m_p(painter), m_o(origin) {}
+  Pen(Painter& painter, Vec2 origin, float scale = 1) : m_p(painter), m_o(origin), m_s(scale) {}
 
-  void FillRect(float x, float y, float w, float h, const Fill& f) { m_p.FillRect(x + m_o.x, y + m_o.y, w, h, f); }
-  void FillRoundedRect(float x, float y, float w, float h, float r, const Fill& f) {
-    m_p.FillRoundedRect(x + m_o.x, y + m_o.y, w, h, r, f);
+  void FillRect(float x, float y, float w, float h, const Fill& f) {
+    m_p.FillRect(x * m_s + m_o.x, y * m_s + m_o.y, w * m_s, h * m_s, f);
   }
-  void FillCircle(Vec2 c, float r, const Fill& f) { m_p.FillCircle(c + m_o, r, f); }
-  void FillEllipse(Vec2 c, Vec2 r, const Fill& f) { m_p.FillEllipse(c + m_o, r, f); }
-  void Line(Vec2 a, Vec2 b, float t, const Fill& f) { m_p.Line(a + m_o, b + m_o, t, f); }
+  void FillRoundedRect(float x, float y, float w, float h, float r, const Fill& f) {
+    m_p.FillRoundedRect(x * m_s + m_o.x, y * m_s + m_o.y, w * m_s, h * m_s, r * m_s, f);
+  }
+  void FillCircle(Vec2 c, float r, const Fill& f) { m_p.FillCircle(At(c), r * m_s, f); }
+  void FillEllipse(Vec2 c, Vec2 r, const Fill& f) { m_p.FillEllipse(At(c), r * m_s, f); }
+  void Line(Vec2 a, Vec2 b, float t, const Fill& f) { m_p.Line(At(a), At(b), t * m_s, f); }
   template <size_t N>
   void FillPolygon(const Vec2 (&points)[N], const Fill& f) {
     std::array<Vec2, N> moved;
-    for (size_t i = 0; i < N; ++i) moved[i] = points[i] + m_o;
+    for (size_t i = 0; i < N; ++i) moved[i] = At(points[i]);
     m_p.FillPolygon(moved, f);
   }
-  void Outline(float thickness, Color color) { m_p.Outline(thickness, color); }
-  Fill Linear(Vec2 a, Color ca, Vec2 b, Color cb) const { return Fill::Linear(a + m_o, ca, b + m_o, cb); }
-  Fill Radial(Vec2 c, float r, Color inner, Color outer) const { return Fill::Radial(c + m_o, r, inner, outer); }
+  void Outline(float thickness, Color color) { m_p.Outline(thickness * m_s, color); }
+  Fill Linear(Vec2 a, Color ca, Vec2 b, Color cb) const { return Fill::Linear(At(a), ca, At(b), cb); }
+  Fill Radial(Vec2 c, float r, Color inner, Color outer) const { return Fill::Radial(At(c), r * m_s, inner, outer); }
 
  private:
+  Vec2 At(Vec2 p) const { return p * m_s + m_o; }
+
   Painter& m_p;
   Vec2 m_o;
+  float m_s;
 };
 
 // One drawing of a body: the legs' stride (-1..1, the front foot forward at 1),
@@ -367,6 +373,12 @@ const EnemyFrames& FramesOf(EnemyLook look) {
   auto& frames = made[static_cast<size_t>(look)];
   if (!frames) frames = std::make_unique<EnemyFrames>(MakeFrames(look));
   return *frames;
+}
+
+void PaintIcon(Engine::Painter& painter, EnemyLook look, float scale, Vec2 origin) {
+  const KindArt& art = ArtOf(look);
+  Pen pen(painter, origin, scale);
+  art.draw(pen, {0, 0, art.rest, {}, true});
 }
 
 SpriteRef HealthBarBack() {

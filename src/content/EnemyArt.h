@@ -14,6 +14,10 @@ namespace Tavrin {
 struct GlyphSet;
 }
 
+namespace Tavrin::Engine {
+class Painter;
+}
+
 namespace Tavrin::Plumeward::EnemyArt {
 
 using SpriteRef = std::shared_ptr<const Engine::Sprite>;
@@ -31,6 +35,9 @@ struct EnemyFrames {
 };
 
 const EnemyFrames& FramesOf(EnemyLook look);
+// A kind standing, the top left of its box at `origin`, `scale` times its size
+// in play: the drawing of its icon.
+void PaintIcon(Engine::Painter& painter, EnemyLook look, float scale, Engine::Vec2 origin);
 
 // The bar's back and its fill; the fill's pivot is its left edge.
 SpriteRef HealthBarBack();

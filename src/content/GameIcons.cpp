@@ -1,8 +1,34 @@
 #include "content/GameIcons.h"
 
-namespace Tavrin::Plumeward {
+#include <array>
+#include <string>
 
-// The painted set arrives with the screens' art; until then no name has an icon.
-std::shared_ptr<const Engine::Sprite> GameIcon(std::string_view) { return nullptr; }
+#include "content/PaintedIcon.h"
+#include "content/icons/IconRecipe.h"
+
+namespace Tavrin::Plumeward {
+namespace {
+
+std::array<std::span<const Icons::IconRecipe>, 3> Families() {
+  return {Icons::ScreenIcons(), Icons::BadgeIcons(), Icons::UnitIcons()};
+}
+
+}  // namespace
+
+std::shared_ptr<const Engine::Sprite> GameIcon(std::string_view name) {
+  for (const auto family : Families())
+    for (const Icons::IconRecipe& recipe : family)
+      if (recipe.name == name)
+        return PaintedIcon("icon/" + std::string(name), kGameIconPixels,
+                           [&recipe](Engine::Painter& painter, float side) { recipe.paint({painter, side}); });
+  return nullptr;
+}
+
+std::vector<std::string_view> GameIconNames() {
+  std::vector<std::string_view> names;
+  for (const auto family : Families())
+    for (const Icons::IconRecipe& recipe : family) names.push_back(recipe.name);
+  return names;
+}
 
 }  // namespace Tavrin::Plumeward

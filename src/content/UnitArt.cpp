@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Painter.h"
 #include "engine/render/TextureStore.h"
@@ -135,14 +136,35 @@ WarriorFrames MakeWarrior(const Uniform& u) {
 constexpr Vec2 kGrip{26, 44};
 constexpr int kGunH = 84;
 
+// Draws in a gun's own pixels (grip at the origin, barrel to +x), placed at
+// `o`, scaled by `s` and turned by the unit vector `u` (an icon tilts it).
 struct GunPaint {
   Painter& p;
   Vec2 o = kGrip;
-  Vec2 At(float x, float y) const { return {o.x + x, o.y + y}; }
-  void Rect(float x, float y, float w, float h, float r, const Fill& f) { p.FillRoundedRect(o.x + x, o.y + y, w, h, r, f); }
-  void Circle(float x, float y, float r, const Fill& f) { p.FillCircle(At(x, y), r, f); }
-  void Stroke(float x0, float y0, float x1, float y1, float t, const Fill& f) { p.Line(At(x0, y0), At(x1, y1), t, f); }
+  float s = 1;
+  Vec2 u{1, 0};
+  Vec2 At(float x, float y) const { return {o.x + s * (u.x * x - u.y * y), o.y + s * (u.y * x + u.x * y)}; }
+  float R(float r) const { return r * s; }
+  void Rect(float x, float y, float w, float h, float r, const Fill& f) {
+    if (u.y == 0) {
+      p.FillRoundedRect(o.x + s * x, o.y + s * y, s * w, s * h, s * r, f);
+      return;
+    }
+    // Turned: the rounded outline as a polygon.
+    r = std::min(r, std::min(w, h) / 2);
+    std::vector<Vec2> outline;
+    const Vec2 corners[] = {{x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
+    for (int c = 0; c < 4; ++c)
+      for (int i = 0; i <= 4; ++i) {
+        const float a = (-90 + 90 * static_cast<float>(c) + 22.5f * static_cast<float>(i)) * Engine::kDegToRad;
+        outline.push_back(At(corners[c].x + r * std::cos(a), corners[c].y + r * std::sin(a)));
+      }
+    p.FillPolygon(outline, f);
+  }
+  void Circle(float x, float y, float r, const Fill& f) { p.FillCircle(At(x, y), R(r), f); }
+  void Stroke(float x0, float y0, float x1, float y1, float t, const Fill& f) { p.Line(At(x0, y0), At(x1, y1), R(t), f); }
   Fill Down(float y0, Color a, float y1, Color b) const { return Fill::Linear(At(0, y0), a, At(0, y1), b); }
+  Fill Glow(float x, float y, float r, Color inner, Color outer) const { return Fill::Radial(At(x, y), R(r), inner, outer); }
   template <size_t N>
   void Poly(const std::array<Vec2, N>& points, const Fill& f) {
     std::array<Vec2, N> moved;
@@ -214,7 +236,7 @@ Vec2 Revolver(GunPaint& g) {
   const std::array<Vec2, 4> grip{{{-8, -6}, {8, -6}, {4, 16}, {-10, 14}}};
   g.Poly(grip, g.Down(-6, Color::Hex(0xB5472F), 16, Color::Hex(0x6E2A1C)));
   g.Rect(-6, -16, 30, 14, 4, g.Down(-16, Color::Hex(0xE6ECF2), -2, kSteel));
-  g.Circle(12, -9, 9, Fill::Radial(g.At(9, -12), 11, Color::White(), kSteel));
+  g.Circle(12, -9, 9, g.Glow(9, -12, 11, Color::White(), kSteel));
   for (float a : {0.0f, 120.0f, 240.0f})
     g.Circle(12 + 4.5f * std::cos(a * Engine::kDegToRad), -9 + 4.5f * std::sin(a * Engine::kDegToRad), 2, kBlued);
   g.Rect(22, -15, 44, 7, 3, g.Down(-15, Color::Hex(0xF2F6FA), -8, kSteel));
@@ -257,7 +279,7 @@ Vec2 FlakCannon(GunPaint& g) {
   g.Rect(22, -12, 86, 14, 5, g.Down(-12, Color::Hex(0x9AAD6A), 2, Color::Hex(0x55683A)));
   g.Rect(104, -16, 22, 22, 4, g.Down(-16, Color::Hex(0x707A80), 6, Color::Hex(0x3A4248)));
   for (float y : {-13.0f, -7.0f, -1.0f}) g.Rect(108, y, 16, 3, 1, Color::Hex(0x1E2428));
-  g.Circle(-4, 18, 10, Fill::Radial(g.At(-6, 15), 12, Color::Hex(0xE8C070), Color::Hex(0x9A6A2A)));
+  g.Circle(-4, 18, 10, g.Glow(-6, 15, 12, Color::Hex(0xE8C070), Color::Hex(0x9A6A2A)));
   g.Rect(40, -20, 30, 6, 3, Color::Hex(0xD94F3D));
   return {126, -5};
 }
@@ -267,7 +289,7 @@ Vec2 LaserCarbine(GunPaint& g) {
   g.Poly(body, g.Down(-14, Color::White(), 8, Color::Hex(0xB8C6D6)));
   g.Rect(-10, -8, 76, 5, 2, Fill::Linear(g.At(-10, 0), Color::Hex(0x35D0E8), g.At(66, 0), Color::Hex(0xB8FFFF)));
   g.Rect(80, -10, 28, 7, 3, g.Down(-10, Color::Hex(0x5A6A7A), -3, Color::Hex(0x2A3440)));
-  g.Circle(110, -6, 6, Fill::Radial(g.At(110, -6), 7, Color::White(), Color::Hex(0x35D0E8)));
+  g.Circle(110, -6, 6, g.Glow(110, -6, 7, Color::White(), Color::Hex(0x35D0E8)));
   g.Rect(10, -24, 34, 8, 3, g.Down(-24, Color::Hex(0x4A5866), -16, Color::Hex(0x1E2630)));
   g.Circle(42, -20, 3, Color::Hex(0x7FFFD4));
   g.Rect(-6, 4, 10, 14, 3, Color::Hex(0x2A3440));
@@ -280,8 +302,8 @@ Vec2 PulseCannon(GunPaint& g) {
   for (float x : {44.0f, 62.0f, 80.0f}) {
     g.Rect(x, -15, 6, 26, 3, Fill::Linear(g.At(0, -15), Color::Hex(0xFFB8FF), g.At(0, 11), Color::Hex(0xD040E0)));
   }
-  g.Circle(108, -2, 13, Fill::Radial(g.At(104, -6), 15, Color::White(), Color::Hex(0xC050F0)));
-  g.Circle(-6, -2, 7, Fill::Radial(g.At(-8, -4), 8, Color::Hex(0xFFE8FF), Color::Hex(0xC050F0)));
+  g.Circle(108, -2, 13, g.Glow(104, -6, 15, Color::White(), Color::Hex(0xC050F0)));
+  g.Circle(-6, -2, 7, g.Glow(-8, -4, 8, Color::Hex(0xFFE8FF), Color::Hex(0xC050F0)));
   return {118, -2};
 }
 
@@ -296,7 +318,7 @@ Vec2 PlasmaLance(GunPaint& g) {
   }
   const std::array<Vec2, 3> tip{{{138, -14}, {166, -2}, {138, 10}}};
   g.Poly(tip, Fill::Linear(g.At(138, 0), Color::Hex(0xFF5AD0), g.At(166, 0), Color::White()));
-  g.Circle(16, -2, 6, Fill::Radial(g.At(15, -3), 7, Color::White(), Color::Hex(0x35D0E8)));
+  g.Circle(16, -2, 6, g.Glow(15, -3, 7, Color::White(), Color::Hex(0x35D0E8)));
   return {166, -2};
 }
 
@@ -313,16 +335,22 @@ constexpr std::array<GunDrawing, kLevelCount> kGuns{{
     {"laser_carbine", 150, LaserCarbine}, {"pulse_cannon", 160, PulseCannon}, {"plasma_lance", 206, PlasmaLance},
 }};
 
+// The gun, in play with the fist around its grip over it; returns the muzzle in the gun's pixels.
+Vec2 PaintGun(GunPaint& g, const GunDrawing& drawing, bool held) {
+  const Vec2 muzzle = drawing.draw(g);
+  g.p.Outline(g.R(kRim), kInk);
+  if (!held) return muzzle;
+  g.Circle(0, 2, 9, g.Glow(0, 0, 11, Color::Hex(0xFFDDB8), kSkin));
+  g.Stroke(-5, 0, 3, 0, 1.5f, Shade(kSkin, 0.7f));
+  g.p.Outline(g.R(1.5f), kInk);
+  return muzzle;
+}
+
 GunLook MakeGun(const GunDrawing& drawing) {
   Image image(drawing.width, kGunH);
   Painter painter(image);
   GunPaint paint{painter};
-  const Vec2 muzzle = drawing.draw(paint);
-  // The fist around the grip, over the gun.
-  painter.Outline(kRim, kInk);
-  painter.FillCircle(kGrip + Vec2{0, 2}, 9, Fill::Radial(kGrip, 11, Color::Hex(0xFFDDB8), kSkin));
-  painter.Line(kGrip + Vec2{-5, 0}, kGrip + Vec2{3, 0}, 1.5f, Shade(kSkin, 0.7f));
-  painter.Outline(1.5f, kInk);
+  const Vec2 muzzle = PaintGun(paint, drawing, true);
   GunLook look;
   look.sprite = Make(std::string("gun/") + drawing.name, std::move(image), kGrip);
   look.muzzle = {muzzle.x / kPixelsPerUnit, -muzzle.y / kPixelsPerUnit};
@@ -433,6 +461,13 @@ const GunLook& GunOf(int level) {
   const size_t i = static_cast<size_t>(Clamped(level));
   if (!made[i]) made[i] = std::make_unique<GunLook>(MakeGun(kGuns[i]));
   return *made[i];
+}
+
+void PaintGunIcon(Engine::Painter& painter, int level, float scale, Vec2 origin) {
+  // Tilted up the diagonal, the long guns keep a readable thickness.
+  const float angle = -32 * Engine::kDegToRad;
+  GunPaint g{painter, origin, scale, {std::cos(angle), std::sin(angle)}};
+  PaintGun(g, kGuns[static_cast<size_t>(Clamped(level))], false);
 }
 
 SpriteRef BulletOf(int level) {

@@ -11,6 +11,10 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
 
+namespace Tavrin::Engine {
+class Painter;
+}
+
 namespace Tavrin::Plumeward::UnitArt {
 
 using SpriteRef = std::shared_ptr<const Engine::Sprite>;
@@ -41,6 +45,9 @@ struct GunLook {
 const WarriorFrames& WarriorOf(int level);
 const GunLook& GunOf(int level);
 SpriteRef BulletOf(int level);
+// Gun `level` tilted up to the right, its grip at `origin`, `scale` times its
+// size in play: the drawing of its icon.
+void PaintGunIcon(Engine::Painter& painter, int level, float scale, Engine::Vec2 origin);
 SpriteRef Shadow();
 SpriteRef LevelPlate();
 

@@ -99,6 +99,7 @@ TEST_F(BoardHud, TheAutoSpawnButtonShowsTheSpawnersStateCountdownAndLastGun) {
   auto* button = Element<Engine::UiImage>("Auto", {0, -8, 0})->gameObject().AddComponent<AutoSpawnGunBtn>();
   button->background = button->GetComponent<Engine::UiImage>();
   button->previewIcon = Element<Engine::UiImage>("Preview", {0, -8, 0});
+  button->previewIcon->gameObject().SetActive(false);
   button->cooldownImage = Element<Engine::UiImage>("Cooldown", {0, -8, 0});
   button->activeSprite = std::make_shared<Engine::Sprite>(Engine::Sprite{"on"});
   button->inactiveSprite = std::make_shared<Engine::Sprite>(Engine::Sprite{"off"});
@@ -120,6 +121,7 @@ TEST_F(BoardHud, TheAutoSpawnButtonShowsTheSpawnersStateCountdownAndLastGun) {
   EXPECT_NEAR(button->cooldownImage->fillAmount(), 0.5f, 0.02f);
   StepSeconds(0.52);
   EXPECT_EQ(button->previewIcon->sprite()->name, guns.gunStats[1].thumb);
+  EXPECT_TRUE(button->previewIcon->gameObject().activeSelf()) << "hidden until it has a gun to show";
   EXPECT_NEAR(button->cooldownImage->fillAmount(), 1, 0.02f);
 
   Engine::Destroy(&button->gameObject());
