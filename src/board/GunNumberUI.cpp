@@ -1,9 +1,9 @@
 #include "board/GunNumberUI.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/NumberText.h"
 #include "screens/GlyphText.h"
 
 namespace Tavrin::Plumeward {
@@ -11,11 +11,7 @@ namespace Tavrin::Plumeward {
 void GunNumberUI::SetNumber(int number) {
   GlyphText* text = m_numberTxt.Get();
   if (!text) return;
-  // The sign stays outside the padding, as "00" writes -1 as "-01".
-  const long long value = number;
-  char digits[24];
-  std::snprintf(digits, sizeof digits, value < 0 ? "-%02lld" : "%02lld", value < 0 ? -value : value);
-  text->SetText(digits);
+  text->SetText(NumberText::TwoDigits(number));
 }
 
 void GunNumberUI::SetSortingLayer(std::string_view layerName) {

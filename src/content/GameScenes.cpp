@@ -10,6 +10,7 @@
 #include "content/EnemyPrefabs.h"
 #include "content/GameplayScene.h"
 #include "content/MainCamera.h"
+#include "content/MenuScene.h"
 #include "content/OutOfCoinDialogPrefab.h"
 #include "content/SaveNoticePrefab.h"
 #include "content/ScreenColors.h"
@@ -27,17 +28,14 @@
 #include "dialogs/UiParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "flow/FirstSceneController.h"
 #include "flow/GameScene.h"
 #include "flow/LoadingScene.h"
 #include "flow/LoadingUI.h"
 #include "foundation/ActionEventDispatcher.h"
-#include "foundation/Helper.h"
 #include "pooling/PoolersManager.h"
 
 namespace Tavrin::Plumeward {
@@ -117,20 +115,6 @@ void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
   Cistern::PoolersManager::Create(catalogue.pools);
 }
 
-// Until the main screen: the title, the level to play and the PLAY button,
-// which opens the record's current level through the fader.
-void BuildMenu() {
-  CreateMainCamera(Color::Hex(0x24456B));
-  Transform& root = Canvas::Create("Menu Canvas")->transform();
-  UiParts::Label(root, "Title", "PLUMEWARD", TitleStyle(), {960, 200}, {0, 380});
-  const UserDataHandler* record = UserDataHandler::Ins();
-  const int level = record ? record->curLevelId + 1 : 1;
-  UiParts::Label(root, "Level", "LEVEL " + std::to_string(level), PlainStyle(64), {720, 100}, {0, 60});
-  Button* play = UiParts::SkinButton(root, "Play", SkinColor::Green, "PLAY", {560, 200}, {0, -140});
-  play->onClick.Add([] { Helper::LoadScene(EnumName(GameScene::Gameplay), true); });
-  SceneObject::Create("First Scene")->AddComponent<FirstSceneController>();
-}
-
 // `levelId` becomes the record's current level, unlocked if it was not.
 void MakeLevelCurrent(int levelId) {
   UserDataHandler* record = UserDataHandler::Ins();
@@ -153,7 +137,7 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
   const GameScene first = startLevel > 0 ? GameScene::Gameplay : GameScene::Menu;
   scenes.Register(EnumName(GameScene::Loading), [first] { BuildLoading(first); });
   scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue, drillEveryFrames] { BuildDataTransfer(catalogue, drillEveryFrames); });
-  scenes.Register(EnumName(GameScene::Menu), BuildMenu);
+  scenes.Register(EnumName(GameScene::Menu), BuildMenuScene);
   // The level of the command line is made current once, by the first gameplay
   // scene: replays and later levels follow the record.
   auto pendingLevel = std::make_shared<int>(startLevel);

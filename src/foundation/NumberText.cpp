@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace Tavrin::Plumeward::NumberText {
@@ -123,6 +124,14 @@ std::string Scaled(double value, int powerOfTen, int maxDecimals, std::string_vi
   AppendPlain(out, d, d.scale);
   out += suffix;
   return out;
+}
+
+std::string TwoDigits(long long value) {
+  char digits[24];
+  // The magnitude as unsigned, so the lowest value has one too.
+  const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
+  std::snprintf(digits, sizeof digits, value < 0 ? "-%02llu" : "%02llu", magnitude);
+  return digits;
 }
 
 }  // namespace Tavrin::Plumeward::NumberText

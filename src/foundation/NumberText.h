@@ -14,6 +14,10 @@ std::string Shortest(double value);
 // them: 0.1f -> "0.1", 62.5f -> "62.5"; the exponent form from 1e9 up.
 std::string Shortest(float value);
 
+// At least two digits, as the pattern "00" writes an integer: 7 -> "07",
+// 123 -> "123", and the sign outside the padding, -1 -> "-01".
+std::string TwoDigits(long long value);
+
 // value / 10^powerOfTen with at most maxDecimals decimals, rounded half away
 // from zero on the exact value, trailing zeros and a bare point dropped, then
 // the suffix: (12345, 3, 2, "K") -> "12.35K". A result of zero has no sign.

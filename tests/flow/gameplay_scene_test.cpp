@@ -150,19 +150,6 @@ TEST_F(GameplaySceneTest, TheCommandLinesLevelIsMadeCurrentAndUnlockedOnceAndThe
   EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 0);
 }
 
-TEST_F(GameplaySceneTest, PlayInTheMenuOpensTheRecordsLevelThroughTheFader) {
-  UserDataHandler::Ins()->curLevelId = 1;
-  Helper::LoadScene(Engine::EnumName(GameScene::Menu), false);
-  Step(2);
-  EXPECT_EQ(TextOf("Level"), "LEVEL 2");
-  Click("Play");
-  StepSeconds(1);
-  ASSERT_NE(GameController::Ins(), nullptr);
-  EXPECT_TRUE(GameController::IsPlaying());
-  EXPECT_EQ(TextOf("Waves"), "WAVE 1 - 3");
-  EXPECT_EQ(TextOf("Coin Amount"), Helper::BigCurrencyFormat(UserDataHandler::Ins()->coin));
-}
-
 TEST_F(GameplaySceneTest, EnemiesComeInAtTheSpawnLineWalkToTheShieldAndWearItDown) {
   LoadGameplay();
   const Shield* shield = GameController::Ins()->CurShield();

@@ -224,6 +224,16 @@ TEST(NumberTexts, ScaledRoundsTheExactBinaryValue) {
 
 // ---- random picks ----
 
+TEST(NumberTexts, TwoDigitsPadsTheMagnitudeAndKeepsTheSignOutside) {
+  struct Case {
+    long long value;
+    const char* expected;
+  };
+  for (const Case& c : {Case{0, "00"}, Case{7, "07"}, Case{30, "30"}, Case{123, "123"}, Case{-1, "-01"},
+                        Case{std::numeric_limits<long long>::min(), "-9223372036854775808"}})
+    EXPECT_EQ(NumberText::TwoDigits(c.value), c.expected);
+}
+
 TEST_F(HelperTest, GetRandomGivesNothingForAnEmptyList) {
   std::vector<int> none;
   const std::vector<int> constNone;
