@@ -9,6 +9,7 @@
 #include "content/EffectPrefabs.h"
 #include "content/EnemyPrefabs.h"
 #include "content/GameplayScene.h"
+#include "content/LevelSelectionDialogPrefab.h"
 #include "content/MainCamera.h"
 #include "content/MenuScene.h"
 #include "content/OutOfCoinDialogPrefab.h"
@@ -128,6 +129,7 @@ void MakeLevelCurrent(int levelId) {
 void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames, int startLevel) {
   Panekit::RegisterGenericDialogTemplates();
   RegisterOutOfCoinDialogTemplate();
+  RegisterLevelSelectionDialogTemplate();
   RegisterEffectPrefabs();
   RegisterSkillBulletPrefabs();
   RegisterEnemyPrefabs(catalogue.enemyStats, catalogue.drops);
