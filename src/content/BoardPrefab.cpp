@@ -82,7 +82,7 @@ AutoSpawnGun* BuildAutoSpawner(float spawnPeriod, Transform* parent) {
 
 BoardHud BuildBoardHud(Transform& hudRoot, AutoSpawnGun& spawner) {
   BoardHud hud;
-  const Vec2 size = BoardLayout::kButtonSize;
+  const Vec2 size = BoardLayout::kAutoSpawnSize;
 
   Engine::Button* autoButton = UiParts::SkinButton(hudRoot, "Auto Spawn", SkinColor::Blue, "", size,
                                                    BoardLayout::kAutoSpawnAt);
@@ -108,7 +108,9 @@ BoardHud BuildBoardHud(Transform& hudRoot, AutoSpawnGun& spawner) {
   autoButton->onClick.Add(&spawner, &AutoSpawnGun::AutoSpawnTrigger);
   hud.autoSpawn = autoSpawn;
 
-  Engine::Button* buyButton = UiParts::SkinButton(hudRoot, "Buy Gun", SkinColor::Orange, "", size, BoardLayout::kBuyAt);
+  const Vec2 buySize = BoardLayout::kButtonSize;
+  Engine::Button* buyButton =
+      UiParts::SkinButton(hudRoot, "Buy Gun", SkinColor::Orange, "", buySize, BoardLayout::kBuyAt);
   auto* buy = buyButton->gameObject().AddComponent<BuyGunButton>();
   UiParts::Image(buyButton->transform(), "Icon", BoardArt::BuyIcon(kIcon * 0.8f), {kIcon * 0.8f, kIcon * 0.8f},
                  {0, 30})
@@ -118,7 +120,7 @@ BoardHud BuildBoardHud(Transform& hudRoot, AutoSpawnGun& spawner) {
   price.color = Engine::Color::White();
   price.bold = true;
   price.outline = DialogSkin::Edge(SkinColor::Orange);
-  buy->priceText = UiParts::Label(buyButton->transform(), "Price", "", price, {size.x - 20, 64}, {0, -45});
+  buy->priceText = UiParts::Label(buyButton->transform(), "Price", "", price, {buySize.x - 20, 64}, {0, -45});
   buyButton->onClick.Add(buy, &BuyGunButton::Buy);
   hud.buy = buy;
 

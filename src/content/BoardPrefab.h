@@ -26,8 +26,8 @@ inline constexpr std::array<float, 3> kLanes{1.5f, 3.0f, 4.5f};
 inline constexpr std::array<float, 2> kBattleColumns{-5.1f, -4.5f};
 inline constexpr Engine::Vec2 kBattleHitSize{0.58f, 1.3f};
 inline constexpr std::array<float, 4> kReserveColumns{-3.3f, -1.1f, 1.1f, 3.3f};
-inline constexpr std::array<float, 3> kReserveRows{-1.6f, -3.5f, -5.4f};
-inline constexpr Engine::Vec2 kReserveHitSize{1.8f, 1.8f};
+inline constexpr std::array<float, 3> kReserveRows{-1.45f, -3.2f, -4.95f};
+inline constexpr Engine::Vec2 kReserveHitSize{1.8f, 1.75f};
 // Where a unit stands on its slot; on a pad, left of centre, so that his gun
 // (pointing +x) lies on the pad too.
 inline constexpr Engine::Vec3 kSpawnPos{0, 0.05f, 0};
@@ -35,12 +35,14 @@ inline constexpr Engine::Vec3 kReserveSpawnPos{-0.2f, 0.05f, 0};
 inline constexpr int kBattleSlots = static_cast<int>(kLanes.size() * kBattleColumns.size());
 inline constexpr int kReserveSlots = static_cast<int>(kReserveColumns.size() * kReserveRows.size());
 
-// HUD buttons, from the centre of a 1080 x 1920 canvas: a row under the board.
+// HUD buttons, from the centre of a 1080 x 1920 canvas, under the board:
+// auto-spawn and the bin at the two ends of the row above the buy button.
+inline constexpr Engine::Vec2 kAutoSpawnSize{190, 160};
+inline constexpr Engine::Vec2 kAutoSpawnAt{-425, -665};
 inline constexpr Engine::Vec2 kButtonSize{240, 190};
-inline constexpr Engine::Vec2 kAutoSpawnAt{-330, -820};
-inline constexpr Engine::Vec2 kBuyAt{0, -820};
-inline constexpr Engine::Vec2 kBinAt{400, -820};
-inline constexpr float kBinSize = 170;
+inline constexpr Engine::Vec2 kBuyAt{0, -850};
+inline constexpr Engine::Vec2 kBinAt{430, -665};
+inline constexpr float kBinSize = 160;
 }  // namespace BoardLayout
 
 // The board with its slots (battle ones first in the node list, lane by lane

@@ -8,11 +8,11 @@
 #include "content/BattlefieldArt.h"
 #include "content/BoardPrefab.h"
 #include "content/GameLayers.h"
+#include "content/HudPrefab.h"
 #include "content/MainCamera.h"
+#include "content/HudText.h"
 #include "content/ScreenColors.h"
-#include "combat/shield/RepairShieldButton.h"
-#include "combat/shield/UpgradeShieldButton.h"
-#include "content/ShieldHud.h"
+#include "combat/shield/Shield.h"
 #include "content/ShieldPrefab.h"
 #include "dialogs/DialogSkin.h"
 #include "dialogs/UiParts.h"
@@ -24,9 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "flow/GameController.h"
-#include "screens/CoinCounter.h"
 #include "screens/LevelOutcomeNotice.h"
-#include "screens/WaveCounter.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -36,19 +34,9 @@ using Panekit::DialogSkin;
 using Panekit::SkinColor;
 namespace UiParts = Panekit::UiParts;
 
-using ScreenColors::kCream;
 using ScreenColors::kGold;
 
 constexpr Color kSky = Color::Hex(0x2B3F66);
-
-UiParts::LabelStyle HudStyle(int size, Color color) {
-  UiParts::LabelStyle style;
-  style.fontSize = size;
-  style.color = color;
-  style.bold = true;
-  style.outline = ScreenColors::kTextEdge;
-  return style;
-}
 
 void BuildLimitArea() {
   SceneObject* area = SceneObject::Create("Limit Area");
@@ -80,33 +68,8 @@ void BuildGameController(std::vector<Ref<SceneObject>> spawnPoints, Shield* shie
   o->SetActive(true);
 }
 
-// Anchored to the top edge, so a tall phone keeps it at the top.
-RectTransform* TopBar(Transform& root) {
-  RectTransform* bar = UiParts::Rect(root, "Top Bar", {1080, 150});
-  bar->SetAnchors({0.5f, 1}, {0.5f, 1});
-  bar->SetPivot({0.5f, 1});
-  bar->SetAnchoredPosition({0, -22});
-  return bar;
-}
-
-void BuildCoinCounter(Transform& bar) {
-  RectTransform* pill = UiParts::Rect(bar, "Coins", {400, 120}, {-300, 0});
-  UiParts::Image(pill->transform(), "Back", DialogSkin::Groove({400, 120}), {400, 120});
-  UiParts::Image(pill->transform(), "Coin", DialogSkin::Coin(104), {104, 104}, {-140, 0});
-  UiParts::LabelStyle style = HudStyle(64, kCream);
-  style.alignment = TextAnchor::MiddleLeft;
-  Text* amount = UiParts::Label(pill->transform(), "Coin Amount", "0", style, {270, 110}, {50, 0});
-  auto* counter = pill->gameObject().AddComponent<CoinCounter>();
-  counter->m_coinTxt = amount;
-  counter->Redraw();
-}
-
-void BuildWaveCounter(Transform& bar) {
-  Text* text = UiParts::Label(bar, "Waves", WaveCounter::WaveText(1, 1), HudStyle(68, kGold), {460, 120}, {270, 0});
-  text->gameObject().AddComponent<WaveCounter>()->m_waveCountingTxt = text;
-}
-
-void BuildOutcomeNotice(Transform& root) {
+void BuildOutcomeNotice() {
+  Transform& root = Canvas::Create("Outcome Canvas", 11)->transform();
   RectTransform* holder = UiParts::Stretched(root, "Level Outcome");
   auto* notice = holder->gameObject().AddComponent<LevelOutcomeNotice>();
   RectTransform* shade = UiParts::Stretched(holder->transform(), "Notice");
@@ -114,7 +77,7 @@ void BuildOutcomeNotice(Transform& root) {
   const Vec2 panelSize{900, 720};
   RectTransform* panel = UiParts::Rect(shade->transform(), "Panel", panelSize, {0, 260});
   UiParts::Image(panel->transform(), "Back", DialogSkin::Panel(panelSize), panelSize);
-  UiParts::LabelStyle titleStyle = HudStyle(96, kGold);
+  UiParts::LabelStyle titleStyle = HudLabel(96, kGold);
   notice->m_titleTxt = UiParts::Label(panel->transform(), "Title", LevelOutcomeNotice::kClearedTitle, titleStyle, {820, 140}, {0, 220});
   UiParts::LabelStyle detailStyle;
   detailStyle.fontSize = 60;
@@ -128,18 +91,6 @@ void BuildOutcomeNotice(Transform& root) {
   shade->gameObject().SetActive(false);
 }
 
-void BuildHud(Shield* shield, AutoSpawnGun& autoSpawner) {
-  Transform& root = Canvas::Create("HUD Canvas", 10)->transform();
-  RectTransform* bar = TopBar(root);
-  BuildCoinCounter(bar->transform());
-  BuildWaveCounter(bar->transform());
-  const ShieldButtons buttons = BuildShieldButtons(root);
-  if (buttons.repair) buttons.repair->SetShield(shield);
-  if (buttons.upgrade) buttons.upgrade->SetShield(shield);
-  BuildBoardHud(root, autoSpawner);
-  BuildOutcomeNotice(root);
-}
-
 }  // namespace
 
 void BuildGameplayScene() {
@@ -151,6 +102,7 @@ void BuildGameplayScene() {
   BuildGameController(BuildSpawnPoints(), shield);
   BuildBoard();
   BuildHud(shield, *BuildAutoSpawner());
+  BuildOutcomeNotice();
 }
 
 }  // namespace Tavrin::Plumeward

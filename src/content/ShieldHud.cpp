@@ -22,9 +22,9 @@ using Panekit::DialogSkin;
 using Panekit::SkinColor;
 namespace UiParts = Panekit::UiParts;
 
-constexpr float kIcon = 86;
-constexpr float kCoin = 46;
-constexpr Vec2 kBar{284, 36};
+constexpr float kIcon = 68;
+constexpr float kCoin = 40;
+constexpr Vec2 kBar{185, 32};
 
 UiParts::LabelStyle Figure(int size, SkinColor on) {
   UiParts::LabelStyle style;
@@ -42,7 +42,7 @@ Engine::Text* PriceRow(Transform& face, Vec2 at, SkinColor on, Engine::SceneObje
   icon->raycastTarget = false;
   if (coin) *coin = &icon->gameObject();
   const float left = at.x + kCoin / 2 + 6, right = ShieldHudLayout::kButtonSize.x / 2 - 8;
-  return UiParts::Label(face, "Price", "", Figure(46, on), {right - left, 64}, {(left + right) / 2, at.y});
+  return UiParts::Label(face, "Price", "", Figure(42, on), {right - left, 60}, {(left + right) / 2, at.y});
 }
 
 RepairShieldButton* BuildRepairButton(Transform& root) {
@@ -51,10 +51,10 @@ RepairShieldButton* BuildRepairButton(Transform& root) {
       UiParts::SkinButton(root, "Repair Shield", color, "", ShieldHudLayout::kButtonSize, ShieldHudLayout::kRepairAt);
   Transform& face = button->transform();
   auto* repair = button->gameObject().AddComponent<RepairShieldButton>();
-  UiParts::Image(face, "Wrench", ShieldArt::WrenchIcon(kIcon), {kIcon, kIcon}, {-112, 26})->raycastTarget = false;
-  repair->repairPriceText = PriceRow(face, {-46, 28}, color, nullptr);
+  UiParts::Image(face, "Wrench", ShieldArt::WrenchIcon(kIcon), {kIcon, kIcon}, {-66, 30})->raycastTarget = false;
+  repair->repairPriceText = PriceRow(face, {-10, 30}, color, nullptr);
 
-  Engine::UiImage* groove = UiParts::Image(face, "Durability", DialogSkin::Groove(kBar), kBar, {0, -52});
+  Engine::UiImage* groove = UiParts::Image(face, "Durability", DialogSkin::Groove(kBar), kBar, {0, -46});
   groove->raycastTarget = false;
   Engine::UiImage* fill =
       UiParts::Image(groove->transform(), "Fill", DialogSkin::BarFill(SkinColor::Yellow, kBar), kBar);
@@ -75,10 +75,10 @@ UpgradeShieldButton* BuildUpgradeButton(Transform& root) {
       UiParts::SkinButton(root, "Upgrade Shield", color, "", ShieldHudLayout::kButtonSize, ShieldHudLayout::kUpgradeAt);
   Transform& face = button->transform();
   auto* upgrade = button->gameObject().AddComponent<UpgradeShieldButton>();
-  UiParts::Image(face, "Arrow", ShieldArt::UpgradeArrowIcon(kIcon), {kIcon, kIcon}, {-112, 34})->raycastTarget = false;
-  upgrade->durabilityGainText = UiParts::Label(face, "Gain", "", Figure(56, color), {200, 72}, {38, 36});
+  UiParts::Image(face, "Arrow", ShieldArt::UpgradeArrowIcon(kIcon), {kIcon, kIcon}, {-66, 34})->raycastTarget = false;
+  upgrade->durabilityGainText = UiParts::Label(face, "Gain", "", Figure(50, color), {130, 68}, {38, 36});
   Engine::SceneObject* coin = nullptr;
-  upgrade->upgradePriceText = PriceRow(face, {-100, -46}, color, &coin);
+  upgrade->upgradePriceText = PriceRow(face, {-66, -42}, color, &coin);
   upgrade->priceCoin = coin;
   button->onClick.Add(upgrade, &UpgradeShieldButton::Upgrade);
   return upgrade;

@@ -1,8 +1,9 @@
 #pragma once
 // The shield's two HUD buttons, side by side above the shield at the top of
-// the lanes: repair (a wrench, the price with a coin, the durability bar) and
-// upgrade (an arrow up, the durability it adds, the price with a coin). Each
-// is at least 150 canvas units each way, a comfortable press on a phone.
+// the lanes, on the left half so the booster list fits beside them: repair (a
+// wrench, the price with a coin, the durability bar) and upgrade (an arrow
+// up, the durability it adds, the price with a coin). Each is at least 150
+// canvas units each way, a comfortable press on a phone.
 #include "engine/math/Vector.h"
 
 namespace Tavrin::Engine {
@@ -15,10 +16,10 @@ class RepairShieldButton;
 class UpgradeShieldButton;
 
 namespace ShieldHudLayout {
-inline constexpr Engine::Vec2 kButtonSize{330, 190};
+inline constexpr Engine::Vec2 kButtonSize{225, 180};
 // From the centre of a 1080 x 1920 canvas.
-inline constexpr Engine::Vec2 kRepairAt{-355, 690};
-inline constexpr Engine::Vec2 kUpgradeAt{-15, 690};
+inline constexpr Engine::Vec2 kRepairAt{-412, 690};
+inline constexpr Engine::Vec2 kUpgradeAt{-181, 690};
 }  // namespace ShieldHudLayout
 
 struct ShieldButtons {

@@ -28,7 +28,7 @@
 #include "flow/GameScene.h"
 #include "foundation/Helper.h"
 #include "screens/LevelOutcomeNotice.h"
-#include "screens/WaveCounter.h"
+#include "screens/GUIManager.h"
 #include "support/EngineFixture.h"
 #include "support/StateHash.h"
 #include "waves/Onrush_WaveController.h"
@@ -143,7 +143,7 @@ TEST_F(GameplaySceneTest, TheCommandLinesLevelIsMadeCurrentAndUnlockedOnceAndThe
   EXPECT_EQ(app->scenes().GetActiveScene().name, "Gameplay");
   EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 3);
   EXPECT_TRUE(UserDataHandler::Ins()->IsLevelUnlocked(3));
-  EXPECT_EQ(TextOf("Waves"), WaveCounter::WaveText(1, static_cast<int>(catalogue->levels.waveControllers[3].waves.size())));
+  EXPECT_EQ(TextOf("Waves"), GUIManager::WaveText(1, static_cast<int>(catalogue->levels.waveControllers[3].waves.size())));
   // The next gameplay scene follows the record.
   UserDataHandler::Ins()->curLevelId = 0;
   LoadGameplay();

@@ -1,0 +1,136 @@
+#include "content/HudPrefab.h"
+
+#include "combat/shield/RepairShieldButton.h"
+#include "combat/shield/Shield.h"
+#include "combat/shield/UpgradeShieldButton.h"
+#include "content/BoardPrefab.h"
+#include "content/GameIcons.h"
+#include "content/HudText.h"
+#include "content/ScreenColors.h"
+#include "content/ShieldHud.h"
+#include "dialogs/DialogSkin.h"
+#include "dialogs/UiParts.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "screens/GUIManager.h"
+#include "screens/ImageFilled.h"
+
+namespace Tavrin::Plumeward {
+namespace {
+
+using namespace Engine;
+using Panekit::DialogSkin;
+using Panekit::SkinColor;
+namespace UiParts = Panekit::UiParts;
+
+constexpr int kHudCanvasOrder = 10;
+constexpr Vec2 kTopBarSize{1080, 150};
+constexpr Vec2 kCoinPillSize{360, 120};
+constexpr Vec2 kProgressSize{400, 26};
+constexpr Vec2 kBannerSize{760, 150};
+
+// Anchored to the top edge, so a tall phone keeps it at the top.
+RectTransform* TopBar(Transform& root) {
+  RectTransform* bar = UiParts::Rect(root, "Top Bar", kTopBarSize);
+  bar->SetAnchors({0.5f, 1}, {0.5f, 1});
+  bar->SetPivot({0.5f, 1});
+  bar->SetAnchoredPosition({0, -22});
+  return bar;
+}
+
+Text* BuildCoinPill(Transform& bar) {
+  RectTransform* pill = UiParts::Rect(bar, "Coins", kCoinPillSize, {-340, 0});
+  UiParts::Image(pill->transform(), "Back", DialogSkin::Groove(kCoinPillSize), kCoinPillSize);
+  UiParts::Image(pill->transform(), "Coin", DialogSkin::Coin(100), {100, 100}, {-122, 0});
+  UiParts::LabelStyle style = HudLabel(64, ScreenColors::kCream);
+  style.alignment = TextAnchor::MiddleLeft;
+  return UiParts::Label(pill->transform(), "Coin Amount", "0", style, {240, 110}, {60, 0});
+}
+
+ImageFilled* BuildWaveProgress(Transform& bar) {
+  UiImage* groove = UiParts::Image(bar, "Wave Progress", DialogSkin::Groove(kProgressSize), kProgressSize, {60, -45});
+  UiImage* fill = UiParts::Image(groove->transform(), "Fill", DialogSkin::BarFill(SkinColor::Yellow, kProgressSize),
+                                 kProgressSize);
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->SetFillAmount(0);
+  auto* progress = groove->gameObject().AddComponent<ImageFilled>();
+  progress->SetFilledImage(fill);
+  return progress;
+}
+
+// An icon when the game has one for the name, else the caption.
+Button* IconButton(Transform& parent, std::string name, SkinColor color, std::string_view icon,
+                   std::string_view caption, Vec2 size, Vec2 at) {
+  auto sprite = GameIcon(icon);
+  Button* button = UiParts::SkinButton(parent, std::move(name), color, sprite ? "" : caption, size, at);
+  if (sprite) UiParts::Image(button->transform(), "Icon", sprite, size * 0.62f)->raycastTarget = false;
+  return button;
+}
+
+void BuildBanner(Transform& root, GUIManager& gui) {
+  RectTransform* banner = UiParts::Rect(root, "Wave Banner", kBannerSize, HudLayout::kBannerHome);
+  UiParts::Image(banner->transform(), "Ribbon", DialogSkin::Ribbon(SkinColor::Orange, kBannerSize), kBannerSize)
+      ->raycastTarget = false;
+  gui.m_waveCountingAnimTxt =
+      UiParts::Label(banner->transform(), "Banner Text", "", HudLabel(84, Color::White()), {700, 120}, {0, 8});
+  gui.m_waveBanner = banner;
+  banner->gameObject().SetActive(false);
+}
+
+RectTransform* Zone(Transform& root, std::string name, Vec2 size, Vec2 at) {
+  return UiParts::Rect(root, std::move(name), size, at);
+}
+
+// Empty rects that the progression screens fill.
+struct HudZones {
+  RectTransform* boosterList = nullptr;
+  RectTransform* skillRow = nullptr;
+  RectTransform* chestButton = nullptr;
+  RectTransform* questButton = nullptr;
+  RectTransform* boosterShopButton = nullptr;
+};
+
+HudZones BuildZones(Transform& root) {
+  HudZones zones;
+  zones.boosterList = Zone(root, "Booster List Zone", HudLayout::kBoosterListSize, HudLayout::kBoosterListAt);
+  zones.skillRow = Zone(root, "Skill Row Zone", HudLayout::kSkillRowSize, HudLayout::kSkillRowAt);
+  zones.chestButton = Zone(root, "Chest Button Zone", HudLayout::kSideButtonSize, HudLayout::kChestButtonAt);
+  zones.questButton = Zone(root, "Quest Button Zone", HudLayout::kSideButtonSize, HudLayout::kQuestButtonAt);
+  zones.boosterShopButton =
+      Zone(root, "Booster Shop Button Zone", HudLayout::kSideButtonSize, HudLayout::kBoosterShopButtonAt);
+  return zones;
+}
+
+}  // namespace
+
+GUIManager* BuildHud(Shield* shield, AutoSpawnGun& autoSpawner) {
+  Canvas* canvas = Canvas::Create("HUD Canvas", kHudCanvasOrder);
+  Transform& root = canvas->transform();
+  auto* gui = canvas->gameObject().AddComponent<GUIManager>();
+
+  RectTransform* bar = TopBar(root);
+  Transform& top = bar->transform();
+  gui->m_coinCountingTxt = BuildCoinPill(top);
+  gui->m_waveCountingTxt =
+      UiParts::Label(top, "Waves", GUIManager::WaveText(1, 1), HudLabel(64, ScreenColors::kGold), {440, 84}, {60, 20});
+  gui->m_waveProgress = BuildWaveProgress(top);
+  Button* pause = IconButton(top, "Pause", SkinColor::Blue, "pause", "II", HudLayout::kPauseSize, {440, 0});
+  pause->onClick.Add(gui, &GUIManager::OpenPauseDialog);
+
+  const ShieldButtons buttons = BuildShieldButtons(root);
+  if (buttons.repair) buttons.repair->SetShield(shield);
+  if (buttons.upgrade) buttons.upgrade->SetShield(shield);
+  BuildBoardHud(root, autoSpawner);
+  // The progression screens build their buttons and lists into these.
+  [[maybe_unused]] const HudZones zones = BuildZones(root);
+  BuildBanner(root, *gui);
+  gui->UpdateCoinCounting();
+  return gui;
+}
+
+}  // namespace Tavrin::Plumeward
