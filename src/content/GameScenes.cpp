@@ -13,6 +13,7 @@
 #include "content/MainCamera.h"
 #include "content/MenuScene.h"
 #include "content/OutOfCoinDialogPrefab.h"
+#include "content/RewardDialogPrefab.h"
 #include "content/SaveNoticePrefab.h"
 #include "content/ScreenColors.h"
 #include "content/ScreenFaderPrefab.h"
@@ -130,6 +131,7 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
   Panekit::RegisterGenericDialogTemplates();
   RegisterOutOfCoinDialogTemplate();
   RegisterLevelSelectionDialogTemplate();
+  RegisterRewardDialogTemplate();
   RegisterEffectPrefabs();
   RegisterSkillBulletPrefabs();
   RegisterEnemyPrefabs(catalogue.enemyStats, catalogue.drops);
