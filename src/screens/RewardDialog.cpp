@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "dialogs/DialogDB.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ActionIds.h"
 #include "foundation/ActionManagerExtension.h"
@@ -16,6 +18,21 @@ constexpr std::string_view kClose = "Close";
 
 using ActionEventDispatcher::ActionManagerExtension;
 using ActionEventDispatcher::GameplayAction;
+
+RewardDialog* RewardDialog::Make() {
+  Panekit::DialogDB* db = Panekit::DialogDB::Ins();
+  if (!db) {
+    Engine::Log::Error("[RewardDialog] no dialog registry to make the reward dialog");
+    return nullptr;
+  }
+  Panekit::Dialog* dialog = db->GetDialog(Panekit::DialogType::Reward);
+  auto* reward = dynamic_cast<RewardDialog*>(dialog);
+  if (dialog && !reward) {
+    Engine::Log::Error("[RewardDialog] the Reward template carries no reward dialog");
+    Engine::Destroy(&dialog->gameObject());
+  }
+  return reward;
+}
 
 void RewardDialog::AddRewardItem(RewardDialogItem item) { m_rewardItems.push_back(std::move(item)); }
 

@@ -33,6 +33,10 @@ class RewardDialog : public Panekit::Dialog {
   // The icon name of coin rewards.
   std::string m_coinIconSp = "coin";
 
+  // A fresh copy from the registry, not shown yet; null (logged) without a
+  // registry or when the Reward template carries no RewardDialog.
+  static RewardDialog* Make();
+
   void AddRewardItem(RewardDialogItem item);
   void AddCoinRewardItem(int amount);
   const std::vector<RewardDialogItem>& RewardItems() const { return m_rewardItems; }

@@ -9,6 +9,8 @@
 #include "dialogs/DialogPrefabs.h"
 #include "dialogs/DialogTypesSO.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -52,7 +54,7 @@ class RewardDialogTest : public Testing::EngineTest {
     GameController::Reset();
   }
 
-  RewardDialog* NewReward() { return dynamic_cast<RewardDialog*>(db->GetDialog(DialogType::Reward)); }
+  static RewardDialog* NewReward() { return RewardDialog::Make(); }
 
   // The amount texts of the drawn entries, in sibling order.
   static std::vector<std::string> EntryAmounts(const RewardDialog& dialog) {
@@ -133,6 +135,16 @@ TEST_F(RewardDialogTest, ShownAgainUnderAClosedDialogItDoesNotAnnounceTwice) {
   Step(30);
   EXPECT_THAT(EntryAmounts(*dialog), ElementsAre("+50"));
   EXPECT_THAT(posts, ElementsAre("GET_REWARD"));
+}
+
+TEST_F(RewardDialogTest, MakingOneFromATemplateOfAnotherKindGivesNoneAndLeavesNoStrayCopy) {
+  table.dialogs[static_cast<size_t>(DialogType::Reward)] = "MessageDialog";
+  const size_t objects = Engine::World::Current().ObjectCount();
+  Engine::LogCapture errors(Engine::LogLevel::Error);
+  EXPECT_EQ(RewardDialog::Make(), nullptr);
+  EXPECT_TRUE(errors.Contains("[RewardDialog] the Reward template carries no reward dialog"));
+  Step();
+  EXPECT_EQ(Engine::World::Current().ObjectCount(), objects);
 }
 
 // It pauses play while it shows, and closing gives back only what it took:
