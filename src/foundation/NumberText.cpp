@@ -126,12 +126,26 @@ std::string Scaled(double value, int powerOfTen, int maxDecimals, std::string_vi
   return out;
 }
 
+namespace {
+
+// The magnitude as unsigned, so the lowest value has one too.
+unsigned long long Magnitude(long long value) {
+  return value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+}
+
+}  // namespace
+
 std::string TwoDigits(long long value) {
   char digits[24];
-  // The magnitude as unsigned, so the lowest value has one too.
-  const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
-  std::snprintf(digits, sizeof digits, value < 0 ? "-%02llu" : "%02llu", magnitude);
+  std::snprintf(digits, sizeof digits, value < 0 ? "-%02llu" : "%02llu", Magnitude(value));
   return digits;
+}
+
+std::string Grouped(long long value) {
+  std::string digits = std::to_string(Magnitude(value));
+  for (auto at = static_cast<long long>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<size_t>(at), 1, ',');
+  return value < 0 ? "-" + digits : digits;
 }
 
 }  // namespace Tavrin::Plumeward::NumberText

@@ -1,6 +1,6 @@
 #pragma once
-// Decimal texts of doubles as the interface shows them: "-" for negatives, "."
-// as the point, no digit grouping.
+// Decimal texts of numbers as the interface shows them: "-" for negatives, "."
+// as the point, no digit grouping but in Grouped.
 #include <string>
 #include <string_view>
 
@@ -22,5 +22,8 @@ std::string TwoDigits(long long value);
 // from zero on the exact value, trailing zeros and a bare point dropped, then
 // the suffix: (12345, 3, 2, "K") -> "12.35K". A result of zero has no sign.
 std::string Scaled(double value, int powerOfTen, int maxDecimals, std::string_view suffix);
+
+// A whole number with a comma between groups of three digits: 40000 -> "40,000".
+std::string Grouped(long long value);
 
 }  // namespace Tavrin::Plumeward::NumberText

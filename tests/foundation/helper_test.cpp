@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cfloat>
+#include <climits>
 #include <limits>
 #include <map>
 #include <memory>
@@ -211,6 +212,19 @@ TEST(NumberTexts, BigCurrencyFormatSwitchesOnTheTextLength) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Helper::BigCurrencyFormat(c.amount), c.expected) << "for " << NumberText::Shortest(c.amount);
+}
+
+TEST(NumberTexts, GroupedPutsACommaBetweenThousands) {
+  struct Case {
+    long long value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0, "0"},          {999, "999"},           {1000, "1,000"},
+      {40000, "40,000"}, {1234567, "1,234,567"}, {-1500, "-1,500"},
+      {-999, "-999"},    {LLONG_MIN, "-9,223,372,036,854,775,808"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NumberText::Grouped(c.value), c.expected);
 }
 
 TEST(NumberTexts, ScaledRoundsTheExactBinaryValue) {
