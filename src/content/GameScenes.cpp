@@ -18,6 +18,7 @@
 #include "content/ScreenColors.h"
 #include "content/ScreenFaderPrefab.h"
 #include "content/ShieldPrefab.h"
+#include "content/ShopDialogPrefab.h"
 #include "content/SkillBulletPrefabs.h"
 #include "content/SkillCollectedPrefab.h"
 #include "content/UnitPrefabs.h"
@@ -132,6 +133,7 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
   RegisterOutOfCoinDialogTemplate();
   RegisterLevelSelectionDialogTemplate();
   RegisterRewardDialogTemplate();
+  RegisterShopDialogTemplate();
   RegisterEffectPrefabs();
   RegisterSkillBulletPrefabs();
   RegisterEnemyPrefabs(catalogue.enemyStats, catalogue.drops);
