@@ -1,10 +1,13 @@
-// Pictures of the main screen's dialogs over the real menu scene: the level
-// selection (with the first three levels open), the shop's gun tab and its
-// skill tab, with a few guns unlocked and upgraded: look at them before
-// shipping art.
+// Pictures of the real menu scene and of its dialogs over it: the main screen
+// once its intro is over, the level selection (with the first three levels
+// open), the shop's gun tab and its skill tab, with a few guns unlocked and
+// upgraded: look at them before shipping art, on other screens too (a 9:21
+// phone is 540 x 1260, a 3:4 tablet 720 x 960).
 //
-//   menu_screens_sample OUT.png     writes OUT.png (levels), OUT-guns.png, OUT-skills.png
+//   menu_screens_sample OUT.png [WIDTH HEIGHT]
+//     writes OUT.png (levels), OUT-menu.png, OUT-guns.png, OUT-skills.png
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -38,7 +41,6 @@ using namespace Tavrin::Engine;
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
 constexpr float kFrame = 1.0f / 60.0f;
 
 void Steps(Application& app, int frames) {
@@ -54,7 +56,12 @@ std::string WithSuffix(const std::string& path, const std::string& suffix) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUT.png [WIDTH HEIGHT]\n", argv[0]);
+    return 2;
+  }
+  const int width = argc > 3 ? std::atoi(argv[2]) : 540, height = argc > 3 ? std::atoi(argv[3]) : 960;
+  if (width < 90 || height < 160 || width > 4096 || height > 4096) {
+    std::fprintf(stderr, "menu_screens_sample: a size from 90 x 160 to 4096 x 4096, not %s x %s\n", argv[2], argv[3]);
     return 2;
   }
   const std::string out = argv[1];
@@ -71,12 +78,12 @@ int main(int argc, char** argv) {
   PlayerPrefs::SetStore(std::make_unique<MemoryPreferenceStore>());
   bool saved = true;
   {
-    Screen::SetSize(kWidth, kHeight);
+    Screen::SetSize(width, height);
     Application app;
     TweenService tweens(app);
     StateMachineService machines(app);
     Physics2D physics(app);
-    auto target = SdlRenderer::Offscreen(kWidth, kHeight, TextureStore::Main());
+    auto target = SdlRenderer::Offscreen(width, height, TextureStore::Main());
     if (!target) return 1;
     RenderService render(app, *target);
     UiPainter ui(render, TextureStore::Main());
@@ -95,6 +102,7 @@ int main(int argc, char** argv) {
     data->skillShopData->skillStats[4].level = 3;
     data->skillShopData->skillStats[4].bonusRate = 0.15f;
     Steps(app, 120);  // the intro
+    saved = render.SaveScreenshot(*target, WithSuffix(out, "-menu")) && saved;
 
     auto* dialogs = Panekit::DialogDB::Ins();
     dialogs->Show(Panekit::DialogType::LevelSelection, Panekit::ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
