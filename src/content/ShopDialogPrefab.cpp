@@ -116,10 +116,8 @@ void BuildGunEntry(SceneObject& root) {
   Engine::Button* buy = nullptr;
   item->m_buyingPriceTxt = PriceButton(u, "Buy", SkinColor::Green, "BUY", {kInfoX - 135, -80}, &buy);
   item->buyingBtn = buy;
-  item->m_noBoardNote =
-      &UiParts::Label(u, "Buy In Battle", "Buy warriors\nin battle", Ink(36, false, TextAnchor::MiddleCenter),
-                      kPriceButton, {kInfoX - 135, -80})
-           ->gameObject();
+  item->m_buyNoteTxt = UiParts::Label(u, "Buy Note", GunShopItemUI::kNoBoard, Ink(36, false, TextAnchor::MiddleCenter),
+                                      kPriceButton, {kInfoX - 135, -80});
   Engine::Button* upgrade = nullptr;
   item->m_upgradePriceTxt = PriceButton(u, "Upgrade", SkinColor::Blue, "UPGRADE", {kInfoX + 175, -80}, &upgrade);
   item->upgradeBtn = upgrade;

@@ -39,14 +39,15 @@ void GunShopItemUI::UpdateUI(int gunId, const GunStatSO* stat) {
   Show(m_lockedArea, !unlocked);
   Show(m_unlockedArea, unlocked);
   DrawStars(m_starGrid ? &m_starGrid->transform() : nullptr, m_starTemplate, stat->level, stat->maxLevel);
-  const bool board = InterfaceSlot<IBoardQuery>::Get() != nullptr;
+  const IBoardQuery* board = InterfaceSlot<IBoardQuery>::Get();
+  const bool placeable = board && !board->IsAllNodeFull();
   if (Engine::Text* buying = m_buyingPriceTxt.Get())
     buying->SetText(Helper::BigCurrencyFormat(RealPrice(stat->buyingPrice, PassiveSkillType::REDUCE_BUYING_PRICE)));
-  if (Engine::Button* buy = buyingBtn.Get()) {
-    buy->interactable = board;
-    buy->gameObject().SetActive(board);
+  if (Engine::Button* buy = buyingBtn.Get()) buy->gameObject().SetActive(placeable);
+  if (Engine::Text* note = m_buyNoteTxt.Get()) {
+    note->SetText(board ? kBoardFull : kNoBoard);
+    note->gameObject().SetActive(!placeable);
   }
-  Show(m_noBoardNote, !board);
   if (Engine::Text* upgrade = m_upgradePriceTxt.Get())
     upgrade->SetText(stat->IsMaxLevel()
                          ? std::string(kMaxLevel)

@@ -4,8 +4,9 @@
 // the upgrade price ("Max Level" once at the top, where the upgrade button is
 // off: the catalogue would answer with the out-of-coin notice). Where there is
 // no board to put a unit on (the menu) the buy button gives way to a note
-// that units are bought in battle: a purchase there would take the coins for
-// nothing.
+// that units are bought in battle, as a purchase there would take the coins
+// for nothing; on a full board, to a note saying so, as the catalogue would
+// refuse the buy without a word.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,8 @@ class GunStatSO;
 class GunShopItemUI : public Engine::Component {
  public:
   static constexpr std::string_view kMaxLevel = "Max Level";
+  static constexpr std::string_view kNoBoard = "Buy warriors\nin battle";
+  static constexpr std::string_view kBoardFull = "The board\nis full";
 
   Engine::Ref<Engine::SceneObject> m_lockedArea;
   Engine::Ref<Engine::SceneObject> m_unlockedArea;
@@ -39,8 +42,8 @@ class GunShopItemUI : public Engine::Component {
   Engine::Ref<Engine::Text> m_buyingPriceTxt;
   Engine::Ref<Engine::Button> upgradeBtn;
   Engine::Ref<Engine::Button> buyingBtn;
-  // Shown instead of the buy button where there is no board.
-  Engine::Ref<Engine::SceneObject> m_noBoardNote;
+  // Shown instead of the buy button where no unit can be placed, saying why.
+  Engine::Ref<Engine::Text> m_buyNoteTxt;
 
   // Nothing without a record.
   void UpdateUI(int gunId, const GunStatSO* stat);

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/ActionIds.h"
 #include "foundation/Helper.h"
 #include "screens/ListEntry.h"
 #include "screens/GunShopItemUI.h"
@@ -17,6 +18,16 @@ void GunShopTab::LoadContent() {
   if (!data || !data->gunShopData) return;
   m_gunStats = &data->gunShopData->gunStats;
   UpdateUI();
+}
+
+void GunShopTab::RegisterEvents() {
+  ActionEventDispatcher::ActionManagerExtension::RegisterActionEvent(this, ActionEventDispatcher::GameplayAction::BUY_GUN,
+                                                                     m_OnGunBought);
+}
+
+void GunShopTab::UnregisterEvents() {
+  ActionEventDispatcher::ActionManagerExtension::RemoveActionEvent(this, ActionEventDispatcher::GameplayAction::BUY_GUN,
+                                                                   m_OnGunBought);
 }
 
 void GunShopTab::UpdateUI() {

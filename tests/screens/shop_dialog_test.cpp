@@ -156,7 +156,7 @@ TEST_F(ShopDialogTest, InALevelABuyPlacesAUnitAndRaisesThePriceShown) {
   const int before = units(), coins = Record().coin, price = Gun(0).buyingPrice;
   GunShopItemUI* gun = Entries<GunShopItemUI>()[0];
   ASSERT_TRUE(gun->buyingBtn->gameObject().activeInHierarchy());
-  EXPECT_FALSE(Shown(gun->m_noBoardNote));
+  EXPECT_FALSE(gun->m_buyNoteTxt->gameObject().activeInHierarchy());
   Tap(&gun->buyingBtn->gameObject());
   EXPECT_EQ(units(), before + 1);
   EXPECT_EQ(Record().coin, coins - price);
@@ -169,9 +169,25 @@ TEST_F(ShopDialogTest, InTheMenuThereIsNoBoardSoNothingIsBoughtForNothing) {
   const int coins = Record().coin;
   GunShopItemUI* gun = Entries<GunShopItemUI>()[0];
   EXPECT_FALSE(gun->buyingBtn->gameObject().activeInHierarchy());
-  EXPECT_TRUE(Shown(gun->m_noBoardNote));
-  Tap(gun->m_noBoardNote.Get());
+  EXPECT_TRUE(gun->m_buyNoteTxt->gameObject().activeInHierarchy());
+  EXPECT_EQ(gun->m_buyNoteTxt->text(), GunShopItemUI::kNoBoard);
+  Tap(&gun->m_buyNoteTxt->gameObject());
   EXPECT_EQ(Record().coin, coins);
+}
+
+TEST_F(ShopDialogTest, OnAFullBoardTheBuySaysSo) {
+  Record().coin = 1000000;
+  OpenInLevel();
+  for (int buys = 0; buys < 40 && !BoardController::Ins()->IsAllNodeFull(); ++buys) {
+    GunShopItemUI* gun = Entries<GunShopItemUI>()[0];
+    ASSERT_TRUE(gun->buyingBtn->gameObject().activeInHierarchy());
+    Tap(&gun->buyingBtn->gameObject());
+  }
+  ASSERT_TRUE(BoardController::Ins()->IsAllNodeFull());
+  GunShopItemUI* gun = Entries<GunShopItemUI>()[0];
+  EXPECT_FALSE(gun->buyingBtn->gameObject().activeInHierarchy());
+  EXPECT_TRUE(gun->m_buyNoteTxt->gameObject().activeInHierarchy());
+  EXPECT_EQ(gun->m_buyNoteTxt->text(), GunShopItemUI::kBoardFull);
 }
 
 // A notice that stops play as every such dialog does: it takes a pause of its own.
