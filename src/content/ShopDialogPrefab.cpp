@@ -42,7 +42,7 @@ using Panekit::SkinColor;
 namespace UiParts = Panekit::UiParts;
 
 constexpr Vec2 kPanel{1000, 1640};
-constexpr Vec2 kTab{400, 130};
+constexpr Vec2 kTab{400, 144};
 constexpr Vec2 kPage{920, 1130};
 constexpr Vec2 kGunEntry{900, 330};
 constexpr Vec2 kSkillEntry{900, 310};
