@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "board/BoardController.h"
-#include "board/BuyGunButton.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
 #include "combat/shield/RepairShieldButton.h"
@@ -15,8 +14,10 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameController.h"
+#include "screens/GunSelectionUI.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -73,7 +74,7 @@ void AutoplayBot::Update() {
   if (!move) move = MergeMove(slots, hasSpare || CanBuy());
   if (!move) move = BattleMove(slots);
   if (move && TryDrag(*move)) return;
-  if (CanBuy()) Tap(*ScreenCentre(*BuyButton()));
+  if (Engine::Button* step = BuyStep()) Tap(*ScreenCentre(*step));
 }
 
 bool AutoplayBot::TryDrag(const Move& move) {
@@ -98,13 +99,30 @@ bool AutoplayBot::TryRepair() {
   return true;
 }
 
-bool AutoplayBot::CanBuy() {
-  BuyGunButton* button = BuyButton();
+int AutoplayBot::GunToBuy() {
+  const DataGroup* data = DataGroup::Ins();
+  UserDataHandler* record = UserDataHandler::Ins();
+  if (!data || !data->gunShopData || !record) return -1;
+  const auto& guns = data->gunShopData->gunStats;
+  int best = -1;
+  for (int id = 0; id < static_cast<int>(guns.size()) && record->IsGunUnlocked(id); ++id)
+    if (record->IsEnoughCoin(
+            data->GetRealGunPrice(guns[static_cast<size_t>(id)].buyingPrice, PassiveSkillType::REDUCE_BUYING_PRICE)))
+      best = id;
+  return best;
+}
+
+Engine::Button* AutoplayBot::BuyStep() {
+  const GunSelectionUI* panel = Panel();
   const BoardController* board = BoardController::Ins();
-  const UserDataHandler* record = UserDataHandler::Ins();
-  if (!button || !board || !record || board->IsAllNodeFull()) return false;
-  const int price = button->Price();
-  return price >= 0 && record->IsEnoughCoin(price) && ScreenCentre(*button);
+  const int target = GunToBuy();
+  if (!panel || !board || board->IsAllNodeFull() || target < 0) return nullptr;
+  const int shown = panel->selectedIndex();
+  Engine::Button* button = (shown == target  ? panel->m_buyingBtn
+                            : shown < target ? panel->m_nextBtn
+                                             : panel->m_prevBtn)
+                               .Get();
+  return button && ScreenCentre(*button) ? button : nullptr;
 }
 
 std::vector<AutoplayBot::Slot> AutoplayBot::Survey() {
@@ -216,9 +234,9 @@ void AutoplayBot::Drag(Vec2 from, Vec2 to) {
   ++m_gestures;
 }
 
-BuyGunButton* AutoplayBot::BuyButton() {
-  if (!m_buy) m_buy = FindInScene<BuyGunButton>();
-  return m_buy.Get();
+GunSelectionUI* AutoplayBot::Panel() {
+  if (!m_panel) m_panel = FindInScene<GunSelectionUI>();
+  return m_panel.Get();
 }
 
 RepairShieldButton* AutoplayBot::RepairButton() {

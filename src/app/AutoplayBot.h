@@ -18,7 +18,8 @@
 //   with nothing to fill it;
 // - a reserve unit stronger than the weakest battle slot (or an empty one):
 //   drag it there (a swap when the slot is taken);
-// - a free slot and the buy button's gun affordable: tap buy.
+// - a free slot and a gun affordable: buy the best one the gun panel can show
+//   (the unlocked guns from the first on), browsing to it a tap a turn.
 //
 // The backend is not owned and must outlive the bot; buttons and slots are
 // held by handle and looked up again when gone.
@@ -30,12 +31,13 @@
 #include "engine/math/Vector.h"
 
 namespace Tavrin::Engine {
+class Button;
 class ScriptedInputBackend;
-}
+}  // namespace Tavrin::Engine
 
 namespace Tavrin::Plumeward {
 
-class BuyGunButton;
+class GunSelectionUI;
 class Node;
 class RepairShieldButton;
 
@@ -72,15 +74,20 @@ class AutoplayBot : public Engine::Component {
   static std::optional<Move> MergeMove(const std::vector<Slot>& slots, bool canRefill);
   static std::optional<Move> BattleMove(const std::vector<Slot>& slots);
   bool TryRepair();
-  bool CanBuy();
+  bool CanBuy() { return BuyStep() != nullptr; }
+  // The highest gun the panel can browse to whose price the player can pay; -1 for none.
+  static int GunToBuy();
+  // What a buying turn taps: buy when the panel shows that gun, else next or
+  // previous towards it; null when there is nothing to buy or no room.
+  Engine::Button* BuyStep();
   bool TryDrag(const Move& move);
   void Tap(Engine::Vec2 screen);
   void Drag(Engine::Vec2 from, Engine::Vec2 to);
-  BuyGunButton* BuyButton();
+  GunSelectionUI* Panel();
   RepairShieldButton* RepairButton();
 
   Engine::ScriptedInputBackend& m_pointer;
-  Engine::Ref<BuyGunButton> m_buy;
+  Engine::Ref<GunSelectionUI> m_panel;
   Engine::Ref<RepairShieldButton> m_repair;
   int m_rest = 0;
   int m_gestures = 0;

@@ -3,7 +3,6 @@
 #include "board/AutoSpawnGun.h"
 #include "board/AutoSpawnGunBtn.h"
 #include "board/BoardController.h"
-#include "board/BuyGunButton.h"
 #include "board/DeleteButton.h"
 #include "board/Node.h"
 #include "content/BoardArt.h"
@@ -15,7 +14,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
 namespace Tavrin::Plumeward {
@@ -107,22 +105,6 @@ BoardHud BuildBoardHud(Transform& hudRoot, AutoSpawnGun& spawner) {
   autoSpawn->Bind(spawner);
   autoButton->onClick.Add(&spawner, &AutoSpawnGun::AutoSpawnTrigger);
   hud.autoSpawn = autoSpawn;
-
-  const Vec2 buySize = BoardLayout::kButtonSize;
-  Engine::Button* buyButton =
-      UiParts::SkinButton(hudRoot, "Buy Gun", SkinColor::Orange, "", buySize, BoardLayout::kBuyAt);
-  auto* buy = buyButton->gameObject().AddComponent<BuyGunButton>();
-  UiParts::Image(buyButton->transform(), "Icon", BoardArt::BuyIcon(kIcon * 0.8f), {kIcon * 0.8f, kIcon * 0.8f},
-                 {0, 30})
-      ->raycastTarget = false;
-  UiParts::LabelStyle price;
-  price.fontSize = 50;
-  price.color = Engine::Color::White();
-  price.bold = true;
-  price.outline = DialogSkin::Edge(SkinColor::Orange);
-  buy->priceText = UiParts::Label(buyButton->transform(), "Price", "", price, {buySize.x - 20, 64}, {0, -45});
-  buyButton->onClick.Add(buy, &BuyGunButton::Buy);
-  hud.buy = buy;
 
   const float bin = BoardLayout::kBinSize;
   Engine::UiImage* binImage =

@@ -18,7 +18,6 @@ namespace Tavrin::Plumeward {
 class AutoSpawnGun;
 class AutoSpawnGunBtn;
 class BoardController;
-class BuyGunButton;
 class DeleteButton;
 
 namespace BoardLayout {
@@ -36,11 +35,9 @@ inline constexpr int kBattleSlots = static_cast<int>(kLanes.size() * kBattleColu
 inline constexpr int kReserveSlots = static_cast<int>(kReserveColumns.size() * kReserveRows.size());
 
 // HUD buttons, from the centre of a 1080 x 1920 canvas, under the board:
-// auto-spawn and the bin at the two ends of the row above the buy button.
+// auto-spawn and the bin at the two ends of the row above the gun panel.
 inline constexpr Engine::Vec2 kAutoSpawnSize{190, 160};
 inline constexpr Engine::Vec2 kAutoSpawnAt{-425, -665};
-inline constexpr Engine::Vec2 kButtonSize{240, 190};
-inline constexpr Engine::Vec2 kBuyAt{0, -850};
 inline constexpr Engine::Vec2 kBinAt{430, -665};
 inline constexpr float kBinSize = 160;
 }  // namespace BoardLayout
@@ -53,7 +50,6 @@ AutoSpawnGun* BuildAutoSpawner(float spawnPeriod = 5, Engine::Transform* parent 
 
 struct BoardHud {
   AutoSpawnGunBtn* autoSpawn = nullptr;
-  BuyGunButton* buy = nullptr;
   DeleteButton* bin = nullptr;
 };
 // Under `hudRoot`, a HUD canvas's root; the auto-spawn button shows `spawner`.

@@ -5,6 +5,7 @@
 #include "combat/shield/UpgradeShieldButton.h"
 #include "content/BoardPrefab.h"
 #include "content/GameIcons.h"
+#include "content/GunSelectionPrefab.h"
 #include "content/HudText.h"
 #include "content/ScreenColors.h"
 #include "content/ShieldHud.h"
@@ -126,6 +127,7 @@ GUIManager* BuildHud(Shield* shield, AutoSpawnGun& autoSpawner) {
   if (buttons.repair) buttons.repair->SetShield(shield);
   if (buttons.upgrade) buttons.upgrade->SetShield(shield);
   BuildBoardHud(root, autoSpawner);
+  BuildGunSelection(root);
   // The progression screens build their buttons and lists into these.
   [[maybe_unused]] const HudZones zones = BuildZones(root);
   BuildBanner(root, *gui);

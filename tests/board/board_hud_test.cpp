@@ -7,7 +7,6 @@
 #include "board/AutoSpawnGun.h"
 #include "board/AutoSpawnGunBtn.h"
 #include "board/BoardFixture.h"
-#include "board/BuyGunButton.h"
 #include "board/DeleteButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -128,29 +127,6 @@ TEST_F(BoardHud, TheAutoSpawnButtonShowsTheSpawnersStateCountdownAndLastGun) {
   Step();
   StepSeconds(1);
   EXPECT_EQ(Count("AUTO_SPAWN_GUN_DONE"), 2) << "the spawner goes on without its button";
-}
-
-TEST_F(BoardHud, TheBuyButtonBuysTheBestGunThePlayerCanAfford) {
-  auto* button = Element<Engine::UiImage>("Buy", {0, -8, 0})->gameObject().AddComponent<BuyGunButton>();
-  button->priceText = Element<Engine::Text>("Price", {0, -8, 0});
-  Arrange({});
-  record->UpdateGunUnlocked(1, true);
-  record->coin = 25;
-  Step();
-  EXPECT_EQ(button->GunToBuy(), 1);
-  EXPECT_EQ(button->priceText->text(), "20");
-  button->Buy();
-  EXPECT_THAT(posted, ElementsAre("BUY_GUN"));
-  EXPECT_EQ(record->coin, 5);
-  std::vector<int> placed;
-  for (int id : Ids())
-    if (id >= 0) placed.push_back(id);
-  EXPECT_THAT(placed, ElementsAre(1));
-  Step();
-  EXPECT_EQ(button->priceText->text(), "10") << "too few coins: the cheapest gun's price";
-  button->Buy();
-  EXPECT_EQ(record->coin, 5);
-  EXPECT_THAT(posted, ElementsAre("BUY_GUN"));
 }
 
 }  // namespace
