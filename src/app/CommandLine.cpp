@@ -51,6 +51,7 @@ const char* CommandLineUsage() {
          "  --demo             the dialog and widget demo screen instead of the game\n"
          "  --drill N          every N frames count an enemy kill and save the record (crash drill)\n"
          "  --level N          start level N (1 is the first) at once, skipping the menu\n"
+         "  --scene NAME       the first screen after loading: Menu (the main screen) or Gameplay (the current level)\n"
          "  --seconds S        stop after S seconds of game time (with --frames, whichever comes first)\n"
          "  --autoplay         with --headless and --level N: a bot plays the level, then prints one JSON line\n"
          "  --help             this text\n";
@@ -113,6 +114,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       const std::string* v = nonEmptyValue("a folder");
       if (!v) return std::nullopt;
       cl.dataDir = *v;
+    } else if (a == "--scene") {
+      const std::string* v = value("a scene name");
+      if (!v) return std::nullopt;
+      if (*v != "Menu" && *v != "Gameplay") {
+        error = "plumeward: --scene needs Menu or Gameplay, not " + Quoted(*v);
+        return std::nullopt;
+      }
+      cl.scene = *v;
     } else if (a == "--screenshot") {
       const std::string* v = nonEmptyValue("a file name");
       if (!v) return std::nullopt;
@@ -121,6 +130,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       error = "plumeward: unknown option " + Quoted(a) + " (try --help)";
       return std::nullopt;
     }
+  }
+  if (cl.scene == "Menu" && cl.level > 0) {
+    error = "plumeward: --level N starts the Gameplay scene, not --scene Menu";
+    return std::nullopt;
   }
   // The bot works neither the menu nor a window's own input.
   if (cl.autoplay && (cl.level <= 0 || !cl.headless)) {

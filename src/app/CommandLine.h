@@ -17,6 +17,9 @@ struct CommandLine {
   bool demo = false;  // the dialog and widget demo screen instead of the game
   int drillEvery = 0;  // every N frames count a kill and save the record (crash drill); 0: off
   int level = 0;  // 1-based: start the gameplay scene on that level, skipping the menu; 0: the menu
+  // The first scene after loading: "Menu" or "Gameplay" (the record's current
+  // level); empty: the menu, or the gameplay scene with --level.
+  std::string scene;
   double seconds = 0;  // above 0: stop after that much game time (with --frames, whichever comes first)
   bool autoplay = false;  // a bot plays --level headless through the pointer, then prints a JSON line
   bool help = false;
@@ -25,7 +28,8 @@ struct CommandLine {
 // Parses argv; on a wrong option returns nullopt and sets error to one line
 // (values echoed with their control characters escaped). An empty --data-dir or
 // --screenshot is wrong, and so are a --level or --seconds of 0 or less, and
-// --autoplay without --headless and --level. The
+// --autoplay without --headless and --level, a --scene other than Menu or
+// Gameplay, and --scene Menu with --level. The
 // parser does not know the levels: the caller refuses a level past the last
 // one with LevelOutOfRange.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);

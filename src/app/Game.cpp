@@ -232,10 +232,15 @@ int RunGame(const CommandLine& options) {
       RegisterDemoScene(app.scenes(), catalogue->dialogs);
       app.scenes().LoadScene(kDemoScene);
     } else {
-      RegisterGameScenes(app.scenes(), *catalogue, options.drillEvery, options.level);
+      const GameScene first = options.scene == "Gameplay" ? GameScene::Gameplay : GameScene::Menu;
+      RegisterGameScenes(app.scenes(), *catalogue, options.drillEvery, options.level, first);
       app.scenes().LoadScene(EnumName(GameScene::Loading));
     }
+    // With --verbose, each screen as it comes.
+    const auto tellScene = app.scenes().sceneLoaded.Add(
+        [](const Scene& scene, LoadSceneMode) { Log::Info("scene ", scene.name, " loaded"); });
     code = options.headless ? RunHeadless(app, options) : RunWindowed(app, options);
+    app.scenes().sceneLoaded.Remove(tellScene);
   }
   PlayerPrefs::SetStore(nullptr);
   SDL_Quit();

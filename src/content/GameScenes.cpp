@@ -128,7 +128,8 @@ void MakeLevelCurrent(int levelId) {
 
 }  // namespace
 
-void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames, int startLevel) {
+void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames, int startLevel,
+                        GameScene firstScene) {
   Panekit::RegisterGenericDialogTemplates();
   RegisterOutOfCoinDialogTemplate();
   RegisterLevelSelectionDialogTemplate();
@@ -140,7 +141,7 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
   RegisterDropPrefabs(catalogue.drops, catalogue.chestBundle);
   RegisterShieldPrefabs(catalogue.shieldStat);
   RegisterUnitPrefabs(catalogue.gunShop);
-  const GameScene first = startLevel > 0 ? GameScene::Gameplay : GameScene::Menu;
+  const GameScene first = startLevel > 0 ? GameScene::Gameplay : firstScene;
   scenes.Register(EnumName(GameScene::Loading), [first] { BuildLoading(first); });
   scenes.Register(EnumName(GameScene::DataTransfer), [&catalogue, drillEveryFrames] { BuildDataTransfer(catalogue, drillEveryFrames); });
   scenes.Register(EnumName(GameScene::Menu), BuildMenuScene);

@@ -26,7 +26,7 @@ using Engine::SceneObject;
 using Engine::Vec2;
 
 constexpr Vec2 kQuestionPanel{860, 660};
-constexpr Vec2 kWideButton{300, 130};
+constexpr Vec2 kWideButton{300, 150};
 // On the top right corner, clear of the title ribbon's tails.
 constexpr Vec2 kCloseAt{kQuestionPanel.x / 2 - 28, kQuestionPanel.y / 2 - 44};
 

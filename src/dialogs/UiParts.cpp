@@ -74,9 +74,14 @@ Engine::Button* SkinButton(Engine::Transform& parent, std::string name, SkinColo
 }
 
 Engine::Button* CloseButton(Engine::Transform& parent, Vec2 position, float diameter) {
-  Engine::UiImage* face =
-      Image(parent, "Close", DialogSkin::CloseButton(diameter), {diameter, diameter}, position);
-  return face->gameObject().AddComponent<Engine::Button>();
+  const float touch = std::max(diameter, kMinTouch);
+  Engine::UiImage* area = Image(parent, "Close", nullptr, {touch, touch}, position);
+  area->SetColor(Engine::Color::Clear());
+  Engine::UiImage* face = Image(area->transform(), "Face", DialogSkin::CloseButton(diameter), {diameter, diameter});
+  face->raycastTarget = false;
+  auto* button = area->gameObject().AddComponent<Engine::Button>();
+  button->targetGraphic = face;
+  return button;
 }
 
 }  // namespace Tavrin::Panekit::UiParts

@@ -18,6 +18,9 @@ class UiImage;
 
 namespace Tavrin::Panekit::UiParts {
 
+// The least a button may measure each way, in canvas units: 9 mm on a phone.
+inline constexpr float kMinTouch = 144;
+
 Engine::RectTransform* Rect(Engine::Transform& parent, std::string name, Engine::Vec2 size,
                             Engine::Vec2 position = {});
 // Anchored on the parent's corners: fills it.
@@ -43,7 +46,8 @@ Engine::Text* Label(Engine::Transform& parent, std::string name, std::string_vie
 Engine::Button* SkinButton(Engine::Transform& parent, std::string name, SkinColor color, std::string_view caption,
                            Engine::Vec2 size, Engine::Vec2 position = {});
 
-// The round closing button with a cross.
+// The round closing button with a cross, drawn `diameter` across; the finger
+// gets at least kMinTouch around it.
 Engine::Button* CloseButton(Engine::Transform& parent, Engine::Vec2 position, float diameter = 110);
 
 }  // namespace Tavrin::Panekit::UiParts

@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"SecondsNotANumber", {"--seconds", "soon"}, "'soon'"},
                       BadLine{"SecondsInfinite", {"--seconds", "inf"}, "'inf'"},
                       BadLine{"SecondsNotFinite", {"--seconds", "nan"}, "'nan'"},
+                      BadLine{"SceneUnknown", {"--scene", "Shop"}, "--scene needs Menu or Gameplay, not 'Shop'"},
+                      BadLine{"SceneNotASceneToShow", {"--scene", "DataTransfer"}, "not 'DataTransfer'"},
+                      BadLine{"SceneMissing", {"--scene"}, "--scene needs a scene name"},
+                      BadLine{"SceneMenuWithALevel", {"--scene", "Menu", "--level", "2"}, "--level N starts the Gameplay scene"},
                       BadLine{"AutoplayWithoutLevel", {"--headless", "--autoplay"}, "--autoplay needs --headless and --level"},
                       BadLine{"AutoplayInAWindow", {"--autoplay", "--level", "1"}, "--autoplay needs --headless"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -68,6 +72,19 @@ TEST(CommandLine, KeepsAFolderAndAFileAsGiven) {
   EXPECT_EQ(line->dataDir, " my saves ");
   EXPECT_EQ(line->screenshot, "shot.png");
   EXPECT_EQ(line->drillEvery, 5);
+}
+
+TEST(CommandLine, TakesTheFirstScene) {
+  for (const char* scene : {"Menu", "Gameplay"}) {
+    std::string error;
+    auto line = ParseCommandLine({"--headless", "--scene", scene}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->scene, scene);
+  }
+  std::string error;
+  auto line = ParseCommandLine({"--scene", "Gameplay", "--level", "3"}, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_EQ(line->level, 3);
 }
 
 TEST(CommandLine, TakesALevelAndAGameTime) {
@@ -134,6 +151,24 @@ TEST(CommandLineBinary, ALevelPastTheLastExitsTwoWithOneLineAndTouchesNothing) {
   EXPECT_NE(out.stderrText.find("--level needs a level from 1 to "), std::string::npos) << out.stderrText;
   EXPECT_NE(out.stderrText.find("not '999'"), std::string::npos) << out.stderrText;
   EXPECT_TRUE(home.Entries().empty());
+}
+
+// With --verbose the log tells each scene as it loads.
+TEST(CommandLineBinary, TheSceneOptionPicksTheFirstScreenAfterLoading) {
+  struct Case {
+    const char* options;
+    const char* shown;
+    const char* notShown;
+  };
+  for (const Case& c : {Case{"--scene Menu --frames 200", "scene Menu loaded", "scene Gameplay loaded"},
+                        Case{"--scene Gameplay --seconds 2", "scene Gameplay loaded", "scene Menu loaded"}}) {
+    Testing::TempDir home;
+    const Outcome out = RunGame(home, std::string("--headless --verbose --data-dir \"") + home.Path().string() +
+                                          "/data\" " + c.options);
+    EXPECT_EQ(out.code, 0) << c.options << "\n" << out.stderrText;
+    EXPECT_NE(out.stderrText.find(c.shown), std::string::npos) << c.options << "\n" << out.stderrText;
+    EXPECT_EQ(out.stderrText.find(c.notShown), std::string::npos) << c.options;
+  }
 }
 
 }  // namespace

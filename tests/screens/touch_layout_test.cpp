@@ -1,0 +1,125 @@
+// Every button of every screen is a fair target for a thumb: inside the safe
+// area and at least 144 x 144 canvas units (9 mm on a phone), on a 9:16 and a
+// notched 9:21 phone and on a 3:4 tablet, through the real scenes and every
+// dialog template the table names.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "data/UserDataHandler.h"
+#include "dialogs/DialogDB.h"
+#include "dialogs/DialogTemplates.h"
+#include "dialogs/DialogType.h"
+#include "dialogs/DialogTypesSO.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
+#include "support/RealGame.h"
+
+namespace Tavrin::Plumeward {
+namespace {
+
+using Engine::Rect;
+
+constexpr float kMinTouch = 144;  // canvas units
+
+struct Device {
+  const char* name;
+  int width, height;
+  Rect safeArea;  // screen pixels, y up
+};
+
+void PrintTo(const Device& device, std::ostream* os) { *os << device.name; }
+
+// The tall phone loses 132 pixels to its notch and 84 to its rounded corners and home bar.
+constexpr Device kDevices[] = {
+    {"Phone9x16", 1080, 1920, {0, 0, 1080, 1920}},
+    {"Phone9x21", 1080, 2520, {0, 84, 1080, 2520 - 84 - 132}},
+    {"Tablet3x4", 1536, 2048, {0, 0, 1536, 2048}},
+};
+
+std::string PathOf(const Engine::Transform& t) {
+  const Engine::Transform* parent = t.parent();
+  return (parent ? PathOf(*parent) + "/" : std::string()) + t.gameObject().name();
+}
+
+Rect Intersect(Rect a, Rect b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+class TouchLayout : public Testing::RealGameTest, public ::testing::WithParamInterface<Device> {
+ protected:
+  void SetUp() override {
+    Engine::Screen::SetSize(GetParam().width, GetParam().height);
+    Engine::Screen::SetSafeArea(GetParam().safeArea);
+    RealGameTest::SetUp();
+  }
+
+  // Each live button that takes a tap: inside the safe area (a button in a
+  // scroll view only as far as its viewport shows it) and big enough.
+  void ExpectEveryButtonTouchable(const std::string& screen) {
+    Engine::Canvas::UpdateAll();
+    const Rect safe = Engine::Screen::safeArea();
+    int checked = 0;
+    for (Engine::Button* button : AllActive<Engine::Button>()) {
+      if (!button->interactable) continue;
+      auto* rect = button->GetComponent<Engine::RectTransform>();
+      auto* canvas = button->gameObject().GetComponentInParent<Engine::Canvas>();
+      if (!rect || !canvas) continue;
+      const std::string where = screen + ": " + PathOf(button->transform());
+      Rect shown = rect->screenRect();
+      const float scale = canvas->scaleFactor();
+      EXPECT_GE(shown.width / scale + 0.5f, kMinTouch) << where << " is too narrow";
+      EXPECT_GE(shown.height / scale + 0.5f, kMinTouch) << where << " is too low";
+      for (Engine::Transform* up = button->transform().parent(); up; up = up->parent())
+        if (up->gameObject().GetComponent<Engine::RectMask2D>())
+          if (auto* viewport = up->gameObject().GetComponent<Engine::RectTransform>())
+            shown = Intersect(shown, viewport->screenRect());
+      if (shown.width <= 0 || shown.height <= 0) continue;
+      ++checked;
+      constexpr float kSlack = 0.5f;  // pixels of rounding
+      EXPECT_GE(shown.x, safe.x - kSlack) << where << " leaves the safe area on the left";
+      EXPECT_GE(shown.y, safe.y - kSlack) << where << " leaves the safe area at the bottom";
+      EXPECT_LE(shown.x + shown.width, safe.x + safe.width + kSlack) << where << " leaves the safe area on the right";
+      EXPECT_LE(shown.y + shown.height, safe.y + safe.height + kSlack) << where << " leaves the safe area at the top";
+    }
+    EXPECT_GT(checked, 0) << screen << " has no button to check";
+  }
+};
+
+TEST_P(TouchLayout, TheMenu) {
+  OpenScene(GameScene::Menu, 4);  // the intro has played
+  ExpectEveryButtonTouchable("menu");
+}
+
+TEST_P(TouchLayout, TheHud) {
+  OpenScene(GameScene::Gameplay, 1);
+  ExpectEveryButtonTouchable("HUD");
+}
+
+// Each template shown over the level in play, as the game shows them.
+TEST_P(TouchLayout, EveryDialog) {
+  OpenScene(GameScene::Gameplay, 1);
+  Panekit::DialogDB* dialogs = Panekit::DialogDB::Ins();
+  ASSERT_NE(dialogs, nullptr);
+  const auto& names = catalogue->dialogs.dialogs;
+  for (size_t type = 0; type < names.size(); ++type) {
+    if (names[type].empty() || !Panekit::DialogTemplates::Find(names[type])) continue;
+    dialogs->Show(static_cast<Panekit::DialogType>(type), Panekit::ShowType::REPLACE_CURRENT);
+    StepSeconds(1);
+    if (!dialogs->current) continue;  // it closed itself
+    ExpectEveryButtonTouchable(names[type]);
+    while (dialogs->current) {
+      dialogs->CloseCurrent();
+      StepSeconds(0.6);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TouchLayout, ::testing::ValuesIn(kDevices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Tavrin::Plumeward
