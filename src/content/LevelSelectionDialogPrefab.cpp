@@ -63,7 +63,8 @@ void BuildLevelSelectionDialog(Engine::SceneObject& root) {
   layout->padding = {0, 0, 20, 20};
   dialog->m_gridRoot = grid;
   dialog->m_levelItemTemplate = Engine::Prefab("Level Item", &BuildLevelItem);
-  UiParts::CloseButton(panel, {kPanel.x / 2 - 28, kPanel.y / 2 - 44})->onClick.Add(static_cast<Panekit::Dialog*>(dialog), &Panekit::Dialog::Close);
+  // Its touch area stays inside a 9:16 screen.
+  UiParts::CloseButton(panel, {kPanel.x / 2 - 40, kPanel.y / 2 - 44})->onClick.Add(static_cast<Panekit::Dialog*>(dialog), &Panekit::Dialog::Close);
 }
 
 }  // namespace
