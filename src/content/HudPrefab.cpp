@@ -19,6 +19,7 @@
 #include "engine/ui/UiImage.h"
 #include "screens/GUIManager.h"
 #include "screens/ImageFilled.h"
+#include "screens/SafeAreaFitter.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -34,9 +35,12 @@ constexpr Vec2 kCoinPillSize{360, 120};
 constexpr Vec2 kProgressSize{400, 26};
 constexpr Vec2 kBannerSize{760, 150};
 
-// Anchored to the top edge, so a tall phone keeps it at the top.
+// Anchored to the top edge of the safe area, so a tall phone keeps it at the
+// top and a notch does not cover it.
 RectTransform* TopBar(Transform& root) {
-  RectTransform* bar = UiParts::Rect(root, "Top Bar", kTopBarSize);
+  RectTransform* safe = UiParts::Stretched(root, "Safe Area");
+  safe->gameObject().AddComponent<SafeAreaFitter>();
+  RectTransform* bar = UiParts::Rect(safe->transform(), "Top Bar", kTopBarSize);
   bar->SetAnchors({0.5f, 1}, {0.5f, 1});
   bar->SetPivot({0.5f, 1});
   bar->SetAnchoredPosition({0, -22});

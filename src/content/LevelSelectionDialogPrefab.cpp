@@ -63,8 +63,7 @@ void BuildLevelSelectionDialog(Engine::SceneObject& root) {
   layout->padding = {0, 0, 20, 20};
   dialog->m_gridRoot = grid;
   dialog->m_levelItemTemplate = Engine::Prefab("Level Item", &BuildLevelItem);
-  // Its touch area stays inside a 9:16 screen.
-  UiParts::CloseButton(panel, {kPanel.x / 2 - 40, kPanel.y / 2 - 44})->onClick.Add(static_cast<Panekit::Dialog*>(dialog), &Panekit::Dialog::Close);
+  UiParts::CloseButton(panel, UiParts::CloseButtonAt(kPanel))->onClick.Add(static_cast<Panekit::Dialog*>(dialog), &Panekit::Dialog::Close);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ void BuildShopDialog(SceneObject& root) {
   root.AddComponent<Panekit::DialogAnim>();
   Panekit::DialogFrame frame = Panekit::BuildDialogFrame(root, *dialog, kPanel, "SHOP");
   Transform& panel = frame.panel->transform();
-  UiParts::CloseButton(panel, {kPanel.x / 2 - 28, kPanel.y / 2 - 44})
+  UiParts::CloseButton(panel, UiParts::CloseButtonAt(kPanel))
       ->onClick.Add(static_cast<Panekit::Dialog*>(dialog), &Panekit::Dialog::Close);
 
   RectTransform* coins = UiParts::Rect(panel, "Coins", {420, 100}, {0, kPanel.y / 2 - 175});

@@ -27,8 +27,6 @@ using Engine::Vec2;
 
 constexpr Vec2 kQuestionPanel{860, 660};
 constexpr Vec2 kWideButton{300, 150};
-// On the top right corner, clear of the title ribbon's tails.
-constexpr Vec2 kCloseAt{kQuestionPanel.x / 2 - 28, kQuestionPanel.y / 2 - 44};
 
 Engine::Text* Body(Engine::RectTransform& panel, std::string_view text, Vec2 size, Vec2 position) {
   UiParts::LabelStyle style;
@@ -47,7 +45,7 @@ void BuildQuitGameDialog(SceneObject& root) {
       ->onClick.Add(question, &YesNoDialog::OnYesClick);
   UiParts::SkinButton(frame.panel->transform(), "No", SkinColor::Green, "Stay", kWideButton, {170, -200})
       ->onClick.Add(question, &YesNoDialog::OnNoClick);
-  UiParts::CloseButton(frame.panel->transform(), kCloseAt)
+  UiParts::CloseButton(frame.panel->transform(), UiParts::CloseButtonAt(kQuestionPanel))
       ->onClick.Add(question, &YesNoDialog::OnNoClick);
 }
 
@@ -61,7 +59,7 @@ void BuildMessageDialog(SceneObject& root, std::string_view title, std::string_v
   Engine::Button* ok =
       UiParts::SkinButton(frame.panel->transform(), "Ok", SkinColor::Green, "OK", kWideButton, {0, -200});
   ok->onClick.Add(dialog, &Dialog::Close);
-  UiParts::CloseButton(frame.panel->transform(), kCloseAt)
+  UiParts::CloseButton(frame.panel->transform(), UiParts::CloseButtonAt(kQuestionPanel))
       ->onClick.Add(dialog, &Dialog::Close);
 }
 

@@ -84,4 +84,6 @@ Engine::Button* CloseButton(Engine::Transform& parent, Vec2 position, float diam
   return button;
 }
 
+Vec2 CloseButtonAt(Vec2 panelSize) { return {panelSize.x / 2 + 28 - kMinTouch / 2, panelSize.y / 2 - 44}; }
+
 }  // namespace Tavrin::Panekit::UiParts

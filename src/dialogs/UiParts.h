@@ -49,5 +49,8 @@ Engine::Button* SkinButton(Engine::Transform& parent, std::string name, SkinColo
 // The round closing button with a cross, drawn `diameter` across; the finger
 // gets at least kMinTouch around it.
 Engine::Button* CloseButton(Engine::Transform& parent, Engine::Vec2 position, float diameter = 110);
+// Where that button sits on a panel of `panelSize`: the top right corner, clear
+// of the title ribbon's tails, its touch area no more than 28 past the panel's side.
+Engine::Vec2 CloseButtonAt(Engine::Vec2 panelSize);
 
 }  // namespace Tavrin::Panekit::UiParts

@@ -57,13 +57,14 @@ class TouchLayout : public Testing::RealGameTest, public ::testing::WithParamInt
     RealGameTest::SetUp();
   }
 
-  // Each live button that takes a tap: inside the safe area (a button in a
-  // scroll view only as far as its viewport shows it) and big enough.
-  void ExpectEveryButtonTouchable(const std::string& screen) {
+  // Each live button that takes a tap (under `root` when given: a dialog may
+  // have none): inside the safe area (a button in a scroll view only as far as
+  // its viewport shows it) and big enough.
+  void ExpectEveryButtonTouchable(const std::string& screen, Engine::Transform* root = nullptr) {
     Engine::Canvas::UpdateAll();
     const Rect safe = Engine::Screen::safeArea();
     int checked = 0;
-    for (Engine::Button* button : AllActive<Engine::Button>()) {
+    for (Engine::Button* button : root ? AllActiveUnder<Engine::Button>(*root) : AllActive<Engine::Button>()) {
       if (!button->interactable) continue;
       auto* rect = button->GetComponent<Engine::RectTransform>();
       auto* canvas = button->gameObject().GetComponentInParent<Engine::Canvas>();
@@ -85,7 +86,7 @@ class TouchLayout : public Testing::RealGameTest, public ::testing::WithParamInt
       EXPECT_LE(shown.x + shown.width, safe.x + safe.width + kSlack) << where << " leaves the safe area on the right";
       EXPECT_LE(shown.y + shown.height, safe.y + safe.height + kSlack) << where << " leaves the safe area at the top";
     }
-    EXPECT_GT(checked, 0) << screen << " has no button to check";
+    if (!root) EXPECT_GT(checked, 0) << screen << " has no button to check";
   }
 };
 
@@ -110,7 +111,8 @@ TEST_P(TouchLayout, EveryDialog) {
     dialogs->Show(static_cast<Panekit::DialogType>(type), Panekit::ShowType::REPLACE_CURRENT);
     StepSeconds(1);
     if (!dialogs->current) continue;  // it closed itself
-    ExpectEveryButtonTouchable(names[type]);
+    // The screen under the dialog's shade takes no tap.
+    ExpectEveryButtonTouchable(names[type], &dialogs->current->transform());
     while (dialogs->current) {
       dialogs->CloseCurrent();
       StepSeconds(0.6);

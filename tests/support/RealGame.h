@@ -103,6 +103,13 @@ class RealGameTest : public EngineTest {
       if (root->activeInHierarchy()) Collect(root->transform(), found);
     return found;
   }
+  // Every C on an active object at or under `root`.
+  template <class C>
+  static std::vector<C*> AllActiveUnder(Engine::Transform& root) {
+    std::vector<C*> found;
+    Collect(root, found);
+    return found;
+  }
 
   std::unique_ptr<Plumeward::GameCatalogue> catalogue;
   Engine::ScriptedInputBackend finger;
