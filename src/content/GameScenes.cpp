@@ -12,6 +12,7 @@
 #include "content/LevelSelectionDialogPrefab.h"
 #include "content/MainCamera.h"
 #include "content/MenuScene.h"
+#include "content/OpenChestDialogPrefab.h"
 #include "content/OutOfCoinDialogPrefab.h"
 #include "content/RewardDialogPrefab.h"
 #include "content/SaveNoticePrefab.h"
@@ -40,6 +41,7 @@
 #include "flow/LoadingUI.h"
 #include "foundation/ActionEventDispatcher.h"
 #include "pooling/PoolersManager.h"
+#include "progression/ChestController.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -110,6 +112,7 @@ void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
   managers->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
   managers->AddComponent<UserDataHandler>();
   managers->AddComponent<DataGroup>()->SetAssets(catalogue);
+  managers->AddComponent<ChestController>();
   if (drillEveryFrames > 0) managers->AddComponent<DrillPlay>()->everyFrames = drillEveryFrames;
   BuildSkillCollectedManager(catalogue.collectedSkills);
   ScreenFaderPrefab().Instantiate();
@@ -135,6 +138,7 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
   RegisterLevelSelectionDialogTemplate();
   RegisterRewardDialogTemplate();
   RegisterShopDialogTemplate();
+  RegisterOpenChestDialogTemplate();
   RegisterEffectPrefabs();
   RegisterSkillBulletPrefabs();
   RegisterEnemyPrefabs(catalogue.enemyStats, catalogue.drops);
