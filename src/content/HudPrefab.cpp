@@ -4,6 +4,7 @@
 #include "combat/shield/Shield.h"
 #include "combat/shield/UpgradeShieldButton.h"
 #include "content/BoardPrefab.h"
+#include "content/ChestButtonPrefab.h"
 #include "content/GameIcons.h"
 #include "content/GunSelectionPrefab.h"
 #include "content/HudText.h"
@@ -134,6 +135,7 @@ GUIManager* BuildHud(Shield* shield, AutoSpawnGun& autoSpawner) {
   BuildGunSelection(root);
   // The progression screens build their buttons and lists into these.
   [[maybe_unused]] const HudZones zones = BuildZones(root);
+  BuildChestButton(*zones.chestButton)->onClick.Add(gui, &GUIManager::OpenChestDialog);
   BuildBanner(root, *gui);
   gui->UpdateCoinCounting();
   return gui;

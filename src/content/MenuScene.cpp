@@ -1,10 +1,12 @@
 #include "content/MenuScene.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/BattlefieldArt.h"
+#include "content/ChestButtonPrefab.h"
 #include "content/IconImage.h"
 #include "content/MainCamera.h"
 #include "content/ScreenColors.h"
@@ -95,14 +97,17 @@ void OpensDialog(Button& button, DialogType type) {
   opener->dialogType = type;
 }
 
-// The right edge over the middle of the screen: a column of three zones.
-void BuildZones(Transform& area) {
+// The right edge over the middle of the screen: a column of three zones, in
+// the order of their names.
+std::array<RectTransform*, 3> BuildZones(Transform& area) {
   const char* names[] = {"Chest Button Zone", "Quest Button Zone", "Booster Shop Button Zone"};
+  std::array<RectTransform*, 3> zones{};
   float y = 330;
-  for (const char* name : names) {
-    Anchored(area, name, {1, 0.5f}, kZoneSize, {-30, y});
+  for (size_t i = 0; i < zones.size(); ++i) {
+    zones[i] = Anchored(area, names[i], {1, 0.5f}, kZoneSize, {-30, y});
     y -= kZoneSize.y + 30;
   }
+  return zones;
 }
 
 }  // namespace
@@ -141,7 +146,8 @@ void BuildMenuScene() {
   rate->onClick.Add(ui, &MainUI::OpenRateUsDialog);
   for (Button* b : {shop, settings, rate}) anim->m_midBtns.emplace_back(b->gameObject().GetComponent<RectTransform>());
 
-  BuildZones(safe);
+  const std::array<RectTransform*, 3> zones = BuildZones(safe);
+  BuildChestButton(*zones[0])->onClick.Add(ui, &MainUI::OpenChestDialog);
   screen->SetActive(true);
   SceneObject::Create("First Scene")->AddComponent<FirstSceneController>();
 }
