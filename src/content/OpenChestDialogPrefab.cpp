@@ -28,7 +28,6 @@ namespace UiParts = Panekit::UiParts;
 
 constexpr Vec2 kPanel{880, 1200};
 constexpr Vec2 kButton{600, 170};
-constexpr Vec2 kCloseAt{kPanel.x / 2 - 28, kPanel.y / 2 - 44};
 
 UiParts::LabelStyle Style(int size, Color color, Color outline = Color::Clear()) {
   UiParts::LabelStyle style;
@@ -79,7 +78,7 @@ void BuildOpenChestDialog(Engine::SceneObject& root) {
   ad->onClick.Add(dialog, &OpenChestDialog::OpenChestUseAds);
   dialog->m_watchAdButton = &ad->gameObject();
 
-  UiParts::CloseButton(panel, kCloseAt)->onClick.Add(static_cast<Panekit::Dialog*>(dialog), &Panekit::Dialog::Close);
+  UiParts::CloseButton(panel, UiParts::CloseButtonAt(kPanel))->onClick.Add(static_cast<Panekit::Dialog*>(dialog), &Panekit::Dialog::Close);
 }
 
 }  // namespace
