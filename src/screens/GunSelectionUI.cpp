@@ -19,7 +19,7 @@
 #include "foundation/Helper.h"
 #include "foundation/InterfaceSlot.h"
 #include "screens/HudNotice.h"
-#include "screens/StarItemUI.h"
+#include "screens/StarRow.h"
 
 namespace Tavrin::Plumeward {
 
@@ -115,14 +115,7 @@ void GunSelectionUI::DrawUpgradePrice(const GunStatSO& stat) {
 
 void GunSelectionUI::DrawStars(const GunStatSO& stat) {
   Engine::RectTransform* grid = m_starGrid.Get();
-  if (!grid || !m_starTemplate) return;
-  Helper::ClearChilds(&grid->transform());
-  for (int i = 0; i < stat.maxLevel; ++i) {
-    Engine::SceneObject* copy = m_starTemplate.Instantiate(&grid->transform());
-    if (!copy) continue;
-    Helper::AssignToRoot(&grid->transform(), &copy->transform(), {}, {1, 1, 1}, false);
-    if (auto* star = copy->GetComponent<StarItemUI>()) star->ActiveStar(i < stat.level);
-  }
+  Plumeward::DrawStars(grid ? &grid->transform() : nullptr, m_starTemplate, stat.level, stat.maxLevel);
 }
 
 void GunSelectionUI::NextBtnEvent() {
