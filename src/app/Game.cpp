@@ -89,10 +89,18 @@ int RunHeadless(Application& app, const CommandLine& options) {
     SceneObject::Create("Autoplay Bot")->AddComponent<AutoplayBot>(scripted);
   });
   const long long frames = HeadlessFrames(options);
-  for (long long i = 0; i < frames && !app.quitRequested() && !TimeIsUp(options); ++i) {
+  long long ran = 0;
+  while (ran < frames && !app.quitRequested() && !TimeIsUp(options)) {
     app.Tick(kHeadlessFrame);
-    if (options.level > 0 && report && report->decided()) break;
+    ++ran;
+    // A game time asked for is played out, past the outcome: the picture of
+    // that moment shows what follows it.
+    if (options.level > 0 && options.seconds <= 0 && report && report->decided()) break;
   }
+  char stopped[96];
+  std::snprintf(stopped, sizeof stopped, "headless run stopped after %lld frames, at %.2f s of game time", ran,
+                static_cast<double>(Time::time()));
+  Log::Info(stopped);
   app.scenes().sceneLoaded.Remove(reportLevel);
   // One level per run: where the outcome notice waits for a button, the run ends.
   if (const LevelSummary* done = summary.Get(); done && done->decided()) std::printf("%s\n", done->JsonLine().c_str());

@@ -171,5 +171,36 @@ TEST(CommandLineBinary, TheSceneOptionPicksTheFirstScreenAfterLoading) {
   }
 }
 
+// The game time where the run stopped, from its --verbose line; -1 without one.
+double StoppedAt(const std::string& log) {
+  const std::string mark = "s of game time";
+  const size_t end = log.find(mark);
+  const size_t start = end == std::string::npos ? end : log.rfind(" at ", end);
+  return start == std::string::npos ? -1 : std::stod(log.substr(start + 4, end - start - 5));
+}
+
+// The bot wins the first level in about half a minute: a run told to play 40
+// seconds goes on past the win (its summary tells when it came), so its
+// picture is of the 40th second.
+TEST(CommandLineBinary, AGameTimeIsPlayedOutPastTheOutcome) {
+  Testing::TempDir home;
+  // Both streams: the summary is printed, the stop is logged.
+  const std::string command = "\"" + std::string(PLUMEWARD_BINARY) +
+                              "\" --headless --verbose --autoplay --level 1 --seed 5 --seconds 40 --data-dir \"" +
+                              home.Path().string() + "/data\" 2>&1";
+  Outcome run;
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[512];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.stderrText.append(buffer, n);
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << run.stderrText;
+  const std::string wonAt = "\"won\":true,\"seconds\":";
+  const size_t won = run.stderrText.find(wonAt);
+  ASSERT_NE(won, std::string::npos) << run.stderrText;
+  EXPECT_LT(std::stod(run.stderrText.substr(won + wonAt.size())), 40);
+  EXPECT_GE(StoppedAt(run.stderrText), 40) << run.stderrText;
+}
+
 }  // namespace
 }  // namespace Tavrin::Plumeward
