@@ -10,6 +10,7 @@
 #include "content/HudText.h"
 #include "content/ScreenColors.h"
 #include "content/ShieldHud.h"
+#include "content/SkillRowPrefab.h"
 #include "dialogs/DialogSkin.h"
 #include "dialogs/UiParts.h"
 #include "engine/core/SceneObject.h"
@@ -21,6 +22,7 @@
 #include "screens/GUIManager.h"
 #include "screens/ImageFilled.h"
 #include "screens/SafeAreaFitter.h"
+#include "screens/SkillCollectedDrawer.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -136,6 +138,7 @@ GUIManager* BuildHud(Shield* shield, AutoSpawnGun& autoSpawner) {
   // The progression screens build their buttons and lists into these.
   [[maybe_unused]] const HudZones zones = BuildZones(root);
   BuildChestButton(*zones.chestButton)->onClick.Add(gui, &GUIManager::OpenChestDialog);
+  gui->m_collectedSkillDrawer = BuildSkillRow(*zones.skillRow);
   BuildBanner(root, *gui);
   gui->UpdateCoinCounting();
   return gui;

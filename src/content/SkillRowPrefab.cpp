@@ -50,7 +50,8 @@ void BuildSkillButton(Engine::SceneObject& root) {
   item->m_skillIcon = icon;
 
   Engine::UiImage* shade = UiParts::Image(face, "Cooldown", DialogSkin::Groove(kSkillButtonSize), kSkillButtonSize);
-  shade->SetColor(Color::Hex(0x10142A, 0.78f));
+  // The icon shows through, so the cooling kind stays known.
+  shade->SetColor(Color::Hex(0x10142A, 0.6f));
   shade->raycastTarget = false;
   shade->type = Engine::ImageType::Filled;
   shade->fillMethod = Engine::FillMethod::Radial360;

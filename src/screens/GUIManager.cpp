@@ -12,6 +12,7 @@
 #include "foundation/ActionIds.h"
 #include "foundation/Helper.h"
 #include "screens/ImageFilled.h"
+#include "screens/SkillCollectedDrawer.h"
 #include "screens/TweenUltis.h"
 #include "waves/Onrush_WaveController.h"
 #include "waves/Onrush_WaveControllerTemplate.h"
@@ -46,6 +47,7 @@ void GUIManager::RegisterEvents() {
   for (GameplayAction id : kCoinEvents) ActionManagerExtension::RegisterActionEvent(this, id, m_OnUpdateCoin);
   ActionManagerExtension::RegisterActionEvent(this, GameState::Starting, m_OnUpdateCoin);
   for (GameplayAction id : kShieldCoinEvents) ActionManagerExtension::RegisterActionEvent(this, id, m_OnUpdateCoin);
+  ActionManagerExtension::RegisterActionEvent(this, GameState::Starting, m_OnDrawSkillCollected);
   ActionManagerExtension::RegisterActionEvent(this, GameState::Starting, m_OnWaveTxtUpdate);
   ActionManagerExtension::RegisterActionEvent(this, GameplayAction::WAVE_BEGIN, m_OnWaveBegin);
   ActionManagerExtension::RegisterActionEvent(this, GameplayAction::WAVE_BEGIN, m_OnWaveTxtUpdate);
@@ -59,6 +61,7 @@ void GUIManager::UnregisterEvents() {
   for (GameplayAction id : kCoinEvents) ActionManagerExtension::RemoveActionEvent(this, id, m_OnUpdateCoin);
   ActionManagerExtension::RemoveActionEvent(this, GameState::Starting, m_OnUpdateCoin);
   for (GameplayAction id : kShieldCoinEvents) ActionManagerExtension::RemoveActionEvent(this, id, m_OnUpdateCoin);
+  ActionManagerExtension::RemoveActionEvent(this, GameState::Starting, m_OnDrawSkillCollected);
   ActionManagerExtension::RemoveActionEvent(this, GameState::Starting, m_OnWaveTxtUpdate);
   ActionManagerExtension::RemoveActionEvent(this, GameplayAction::WAVE_BEGIN, m_OnWaveBegin);
   ActionManagerExtension::RemoveActionEvent(this, GameplayAction::WAVE_BEGIN, m_OnWaveTxtUpdate);
@@ -150,6 +153,10 @@ void GUIManager::OpenChestDialog() {
 void GUIManager::OpenBoosterDialog() { ShowIfNoOther(DialogType::BoosterShop); }
 
 void GUIManager::OpenPauseDialog() { ShowIfNoOther(DialogType::Pause); }
+
+void GUIManager::DrawCollectedSkillItems() {
+  if (SkillCollectedDrawer* drawer = m_collectedSkillDrawer.Get()) drawer->Draw();
+}
 
 void GUIManager::OnGunUnlocked(const Engine::Payload& payload) { ShowGunUnlockedDialog(payload.AsObject<NodeItem>()); }
 

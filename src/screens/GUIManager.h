@@ -6,6 +6,7 @@
 //   BUY_GUN, UPGRADE_GUN, SKILL_BOOSTER_UPDATE,
 //   REWARD_DIALOG_CLOSED, UPDATE_COIN, Starting,
 //   UPGRADE_SHEILD, REPAIR_SHIELD              -> UpdateCoinCounting
+//   Starting                                   -> DrawCollectedSkillItems
 //   Starting (the level's wave template)       -> UpdateWaveCounting: wave 1
 //   WAVE_BEGIN (the running wave controller)   -> banner, progress bar, then the count
 //   Completed                                  -> ShowLevelCompletedDialog (ClaimLevelBonus)
@@ -41,6 +42,7 @@ class Onrush_WaveController;
 namespace Tavrin::Plumeward {
 
 class NodeItem;
+class SkillCollectedDrawer;
 
 class GUIManager : public Engine::Component, public ActionEventDispatcher::IActionEventDispatcher {
  public:
@@ -56,6 +58,8 @@ class GUIManager : public Engine::Component, public ActionEventDispatcher::IActi
   // the running tweens of its target, and the slide must go on.
   Engine::Ref<Engine::RectTransform> m_waveBanner;
   Engine::Ref<Engine::Text> m_waveCountingAnimTxt;
+  // The collected-skill buttons, redrawn at every level start; may be unset.
+  Engine::Ref<SkillCollectedDrawer> m_collectedSkillDrawer;
 
   // "WAVE {0} - {1}".
   static std::string WaveText(int waveNumber, int waveCount);
@@ -76,6 +80,7 @@ class GUIManager : public Engine::Component, public ActionEventDispatcher::IActi
   void OpenChestDialog();
   void OpenBoosterDialog();
   void OpenPauseDialog();
+  void DrawCollectedSkillItems();
 
   // The level-end dialog waiting for the screen, if any.
   std::optional<Panekit::DialogType> pendingLevelEnd() const { return m_pendingLevelEnd; }
@@ -89,12 +94,14 @@ class GUIManager : public Engine::Component, public ActionEventDispatcher::IActi
   void OnUpdateCoin(const Engine::Payload&) { UpdateCoinCounting(); }
   void OnWaveTxtUpdate(const Engine::Payload& payload);
   void OnWaveBegin(const Engine::Payload& payload);
+  void OnDrawSkillCollected(const Engine::Payload&) { DrawCollectedSkillItems(); }
   void OnLevelCompleted(const Engine::Payload&) { ShowLevelCompletedDialog(); }
   void OnLevelFailed(const Engine::Payload&) { ShowLevelFailedDialog(); }
   void OnEnemyDie(const Engine::Payload&);
 
   ActionEventDispatcher::EventHandler m_OnGunUnlocked{this, &GUIManager::OnGunUnlocked};
   ActionEventDispatcher::EventHandler m_OnUpdateCoin{this, &GUIManager::OnUpdateCoin};
+  ActionEventDispatcher::EventHandler m_OnDrawSkillCollected{this, &GUIManager::OnDrawSkillCollected};
   ActionEventDispatcher::EventHandler m_OnWaveTxtUpdate{this, &GUIManager::OnWaveTxtUpdate};
   ActionEventDispatcher::EventHandler m_OnWaveBegin{this, &GUIManager::OnWaveBegin};
   ActionEventDispatcher::EventHandler m_OnLevelCompleted{this, &GUIManager::OnLevelCompleted};

@@ -27,6 +27,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureStore.h"
 #include "engine/tween/TweenService.h"
+#include "engine/ui/UiPainter.h"
 #include "flow/GameController.h"
 #include "flow/GameScene.h"
 #include "foundation/ActionEventDispatcher.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     auto target = SdlRenderer::Offscreen(kWidth, kHeight, TextureStore::Main());
     if (!target) return 1;
     RenderService render(app, *target);
+    UiPainter ui(render, TextureStore::Main());
 
     Plumeward::NameGameLayers();
     Plumeward::RegisterGameScenes(app.scenes(), *catalogue);
