@@ -26,9 +26,13 @@
 #include "engine/ui/Text.h"
 #include "flow/GameController.h"
 #include "flow/GameScene.h"
+#include "foundation/ActionEventDispatcher.h"
+#include "foundation/ActionIds.h"
 #include "foundation/Helper.h"
+#include "progression/SkillCollectedManager.h"
 #include "screens/LevelOutcomeNotice.h"
 #include "screens/GUIManager.h"
+#include "screens/SkillCollectedItemUI.h"
 #include "support/EngineFixture.h"
 #include "support/StateHash.h"
 #include "waves/Onrush_WaveController.h"
@@ -242,6 +246,29 @@ TEST_F(GameplaySceneTest, TheBoardOpensWithFourUnitsAndTheBuyButtonPlacesAnother
   const bool autoSpawn = record->setting.isAutoSpawnGun;
   Click("Auto Spawn");
   EXPECT_NE(record->setting.isAutoSpawnGun, autoSpawn);
+}
+
+TEST_F(GameplaySceneTest, TheSkillRowStartsWithEveryKindHiddenAndAChargeShowsItsButtonWhichFires) {
+  LoadGameplay();
+  SkillCollectedManager* skills = SkillCollectedManager::Ins();
+  ASSERT_NE(skills, nullptr);
+  SceneObject* row = Find("Skill Row Zone");
+  ASSERT_NE(row, nullptr);
+  std::vector<SkillCollectedItemUI*> buttons;
+  for (Engine::Transform* child : row->transform().children())
+    if (auto* item = child->gameObject().GetComponent<SkillCollectedItemUI>()) buttons.push_back(item);
+  ASSERT_EQ(buttons.size(), 4u) << "one per kind, in the manager's order";
+  for (SkillCollectedItemUI* button : buttons) EXPECT_FALSE(button->gameObject().activeSelf());
+
+  skills->AddSkill(SkillCollectedType::RainOfFireball, 1);
+  ActionEventDispatcher::ActionEventDispatcher::Ins()->PostEvent(
+      ActionEventDispatcher::GameplayAction::SKILL_COLLECTED_UPDATE);
+  SkillCollectedItemUI* fireball = buttons[1];
+  ASSERT_EQ(fireball->skillType(), SkillCollectedType::RainOfFireball);
+  ASSERT_TRUE(fireball->gameObject().activeInHierarchy());
+  EXPECT_EQ(fireball->m_amountTxt->text(), "x1");
+  fireball->m_btnComp->onClick.Invoke();
+  EXPECT_TRUE(skills->GetSkillController(SkillCollectedType::RainOfFireball)->IsTriggered());
 }
 
 }  // namespace
