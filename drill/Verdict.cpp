@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/json/Json.h"
+#include "foundation/TimeActionHelper.h"
 
 namespace Tavrin::Drill {
 
@@ -20,8 +21,9 @@ const char* Describe(Loss loss) {
   return "?";
 }
 
-CommittedRecords::CommittedRecords(std::string granted, std::vector<size_t> killQuests)
-    : m_granted(std::move(granted)), m_killQuests(std::move(killQuests)) {
+CommittedRecords::CommittedRecords(std::string granted, std::vector<size_t> killQuests,
+                                   std::vector<std::string> boosterActions)
+    : m_granted(std::move(granted)), m_killQuests(std::move(killQuests)), m_boosterActions(std::move(boosterActions)) {
   std::string error;
   Engine::Json::FromJsonText(m_granted, m_grant, &error);
 }
@@ -37,6 +39,13 @@ std::optional<int> CommittedRecords::KillsIn(const std::string& text) const {
     if (kills && *kills != amount) return std::nullopt;
     kills = amount;
   }
+  // Each booster at most once, under its own name, at a time that reads back.
+  for (const std::string& action : m_boosterActions)
+    if (Plumeward::TimeActionHelper::GetAction(fields.timeActions, action) &&
+        Plumeward::TimeActionHelper::GetActionTime(fields.timeActions, action) == 0)
+      return std::nullopt;
+  for (const std::string& action : m_boosterActions)
+    std::erase_if(fields.timeActions, [key = action + "_time"](const auto& stamp) { return stamp.key == key; });
   if (Engine::Json::ToJsonText(fields) != m_granted) return std::nullopt;
   return kills;
 }

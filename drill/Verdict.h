@@ -1,7 +1,8 @@
 #pragma once
 // Judging the store a kill left: the records the drill's child commits are the
-// first-run grant plus kills (every EnemyKill quest at one count), so any other
-// stored state is a loss of some kind.
+// first-run grant plus kills (every EnemyKill quest at one count), with or
+// without the boosters' first stamps (read off the wall clock, so any time), so
+// any other stored state is a loss of some kind.
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +28,9 @@ const char* Describe(Loss loss);
 
 class CommittedRecords {
  public:
-  // `granted`: the record a first start writes; `killQuests`: the ids of the
-  // EnemyKill quests.
-  CommittedRecords(std::string granted, std::vector<size_t> killQuests);
+  // `granted`: the record a first start writes, without stamps; `killQuests`:
+  // the ids of the EnemyKill quests; `boosterActions`: the boosters' action names.
+  CommittedRecords(std::string granted, std::vector<size_t> killQuests, std::vector<std::string> boosterActions);
 
   const std::string& granted() const { return m_granted; }
   // The kills `text` counts when it is one of the committed records.
@@ -40,6 +41,7 @@ class CommittedRecords {
   std::string m_granted;
   Plumeward::UserDataFields m_grant;
   std::vector<size_t> m_killQuests;
+  std::vector<std::string> m_boosterActions;
 };
 
 // What the checks of one folder have seen so far.

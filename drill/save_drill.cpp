@@ -179,7 +179,9 @@ int Run(const Options& options) {
     std::fprintf(stderr, "save drill: quests.json has no EnemyKill quest; the drill's saves would change nothing\n");
     return 2;
   }
-  const CommittedRecords committed(fresh.nextStartRecord, killQuests);
+  std::vector<std::string> boosterActions;
+  for (const auto& booster : catalogue->boosters.boosters) boosterActions.push_back(booster.actionName);
+  const CommittedRecords committed(fresh.nextStartRecord, killQuests, std::move(boosterActions));
 
   // When a fresh run writes first, so that timed kills cover its start-up.
   fs::create_directories(work / "calibration");

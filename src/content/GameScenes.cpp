@@ -41,6 +41,7 @@
 #include "flow/LoadingUI.h"
 #include "foundation/ActionEventDispatcher.h"
 #include "pooling/PoolersManager.h"
+#include "progression/BoosterManager.h"
 #include "progression/ChestController.h"
 
 namespace Tavrin::Plumeward {
@@ -115,6 +116,7 @@ void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
   managers->AddComponent<ChestController>();
   if (drillEveryFrames > 0) managers->AddComponent<DrillPlay>()->everyFrames = drillEveryFrames;
   BuildSkillCollectedManager(catalogue.collectedSkills);
+  BoosterManager::Create(catalogue.boosters);
   ScreenFaderPrefab().Instantiate();
   SaveNoticePrefab().Instantiate();
   Panekit::CreateDialogRegistry(&catalogue.dialogs);

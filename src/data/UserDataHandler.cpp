@@ -35,6 +35,7 @@ void UserDataHandler::LoadLocal() {
     m_storeUnread = true;
     Log::Error(kTag, "the store could not be read at start; nothing is written over it in this run");
   }
+  m_loaded = true;
   if (!laterRun) return;
   WriteRecord();
   OnLocalLoaded.Invoke();

@@ -82,6 +82,9 @@ class UserDataHandler : public Singleton<UserDataHandler>, public UserDataFields
   // flag is cleared with the next write. Only when that record cannot be read is
   // it a first run (the text is backed up by LoadData).
   void LoadLocal();
+  // LoadLocal has run: the record holds the stored progress, or a first run's
+  // settings. Whoever writes the record on its own start waits for this.
+  bool IsLoaded() const { return m_loaded; }
   // First-run settings (music 0.55, sound 1.0), OnInit. Writes nothing: the
   // catalogue's grant writes the first record.
   void Init();
@@ -182,6 +185,7 @@ class UserDataHandler : public Singleton<UserDataHandler>, public UserDataFields
   std::optional<StoredGameData> m_unsecured;
   // "IsFirstTime" is cleared with the next successful write of the record.
   bool m_endFirstRun = false;
+  bool m_loaded = false;
   int m_failedWrites = 0;
   // A read failed at start: what the store holds is unknown, so it is not replaced.
   bool m_storeUnread = false;

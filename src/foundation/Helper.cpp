@@ -99,7 +99,13 @@ void Helper::RotateFollowDirection(Vec3 start, Vec3 end, Engine::Transform* tran
 
 void Helper::ClearChilds(Engine::Transform* root) {
   if (!root) return;
-  for (Engine::Transform* child : root->children()) Engine::Destroy(&child->gameObject());
+  // Off at once: a list rebuilt in the same frame must not see or hear its old
+  // entries, which would otherwise live on, enabled, until the frame ends.
+  const std::vector<Engine::Transform*> children = root->children();
+  for (Engine::Transform* child : children) {
+    child->gameObject().SetActive(false);
+    Engine::Destroy(&child->gameObject());
+  }
 }
 
 void Helper::AssignToRoot(Engine::Transform* root, Engine::Transform* obj, Vec3 pos, Vec3 scale, bool isChange) {

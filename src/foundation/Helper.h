@@ -85,7 +85,8 @@ class Helper {
   // Turns the transform about z to face from start towards end; points closer
   // than 0.00001 give angle 0.
   static void RotateFollowDirection(Engine::Vec3 start, Engine::Vec3 end, Engine::Transform* transform);
-  // Destroys every child object of root at the end of the frame.
+  // Deactivates every child object of root at once and destroys it at the end
+  // of the frame.
   static void ClearChilds(Engine::Transform* root);
   // Parents obj under root (null: the scene root), keeping its world placement
   // when isChange, its local values otherwise; then sets the local position,

@@ -15,13 +15,49 @@ UserDataHandler* Record(const std::string& action) {
 
 }  // namespace
 
+void RepeatingAction::OnEnable() {
+  // Routines end with a deactivation: a wait cut short starts again.
+  if (m_firstStartPending) TryFirstStart();
+}
+
 void RepeatingAction::Start() {
+  m_firstStartPending = true;
+  TryFirstStart();
+}
+
+void RepeatingAction::TryFirstStart() {
   UserDataHandler* record = Record(m_actionName);
-  if (!record) return;
-  if (!TimeActionHelper::GetAction(record->timeActions, m_actionName)) {
+  if (!record) {
+    m_firstStartPending = false;
+    return;
+  }
+  if (record->IsLoaded())
+    FirstStart(*record);
+  else
+    StartRoutine(WaitForLoadedRecord());
+}
+
+Engine::Routine RepeatingAction::WaitForLoadedRecord() {
+  for (;;) {
+    co_await Engine::NextFrame{};
+    UserDataHandler* record = Record(m_actionName);
+    if (!record) {
+      m_firstStartPending = false;
+      co_return;
+    }
+    if (record->IsLoaded()) {
+      FirstStart(*record);
+      co_return;
+    }
+  }
+}
+
+void RepeatingAction::FirstStart(UserDataHandler& record) {
+  m_firstStartPending = false;
+  if (!TimeActionHelper::GetAction(record.timeActions, m_actionName)) {
     double first = TimeActionHelper::GetCurrentTime() - m_repeatRateSeconds + m_inTimeSeconds;
-    TimeActionHelper::SetActionTime(record->timeActions, m_actionName, first);
-    record->SaveData();
+    TimeActionHelper::SetActionTime(record.timeActions, m_actionName, first);
+    record.SaveData();
   }
   UpdateAction();
 }

@@ -507,7 +507,7 @@ TEST_F(AssignToRootTest, NullRootMovesToTheSceneRootAndNullObjectIsIgnored) {
   EXPECT_EQ(root->childCount(), 0);
 }
 
-TEST_F(HelperTest, ClearChildsDestroysEveryChildAtTheEndOfTheFrame) {
+TEST_F(HelperTest, ClearChildsSwitchesEveryChildOffAtOnceAndDestroysItAtTheEndOfTheFrame) {
   SceneObject* grid = SceneObject::Create("grid");
   std::vector<Ref<SceneObject>> children;
   for (int i = 0; i < 3; ++i) children.emplace_back(SceneObject::Create("entry", &grid->transform()));
@@ -517,6 +517,7 @@ TEST_F(HelperTest, ClearChildsDestroysEveryChildAtTheEndOfTheFrame) {
   for (const auto& c : children) {
     ASSERT_TRUE(c) << "still there until the frame ends";
     EXPECT_TRUE(c->IsDestroying());
+    EXPECT_FALSE(c->activeSelf()) << "an old entry must not go on hearing events while the list is rebuilt";
   }
   Step();
   for (const auto& c : children) EXPECT_FALSE(c);

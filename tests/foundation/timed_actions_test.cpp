@@ -7,6 +7,7 @@
 
 #include "data/Pref.h"
 #include "data/UserDataHandler.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/WallClock.h"
@@ -153,6 +154,7 @@ TEST_F(WallClockTest, AvailabilityCountsWholeSecondsSinceTheStamp) {
 
 TEST_F(WallClockTest, RepeatingActionIsDueOnFirstStartThenOncePerPeriodAndSaves) {
   auto* record = SceneObject::Create("record")->AddComponent<UserDataHandler>();
+  record->LoadLocal();
   struct Counter {
     int reached = 0, waiting = 0;
   } c;
@@ -183,7 +185,7 @@ TEST_F(WallClockTest, RepeatingActionIsDueOnFirstStartThenOncePerPeriodAndSaves)
 }
 
 TEST_F(WallClockTest, RepeatingActionWithADelayIsFirstDueAfterIt) {
-  SceneObject::Create("record")->AddComponent<UserDataHandler>();
+  SceneObject::Create("record")->AddComponent<UserDataHandler>()->LoadLocal();
   int reached = 0;
   auto start = [&] {
     SceneObject* o = SceneObject::Create("action");
@@ -201,6 +203,42 @@ TEST_F(WallClockTest, RepeatingActionWithADelayIsFirstDueAfterIt) {
   now += 60;
   start();
   EXPECT_EQ(reached, 1);
+}
+
+// A stored record of a later run: 500 coins and a stamp of "Gift" 10 s old.
+void StoreLaterRunRecord(double stamp) {
+  UserDataFields stored;
+  stored.coin = 500;
+  stored.timeActions.emplace_back("Gift_time", TimeActionHelper::FormatTime(stamp));
+  Pref::SetGameData(Engine::Json::ToJsonText(stored));
+  Pref::SetIsFirstTime(false);
+}
+
+TEST_F(WallClockTest, RepeatingActionStartedBeforeTheRecordIsLoadedWritesNothingUntilItIs) {
+  StoreLaterRunRecord(now - 10);
+  const std::string stored = Pref::GameData();
+  auto* record = SceneObject::Create("record")->AddComponent<UserDataHandler>();
+  SceneObject* o = SceneObject::Create("action");
+  o->SetActive(false);
+  auto* action = o->AddComponent<RepeatingAction>();
+  action->m_actionName = "Gift";
+  action->m_repeatRateSeconds = 3600;
+  int reached = 0, waiting = 0;
+  action->onActionReached.Add([&] { ++reached; });
+  action->onActionWaiting.Add([&] { ++waiting; });
+  o->SetActive(true);
+  Step(3);
+  EXPECT_EQ(Pref::GameData(), stored) << "the creation defaults were saved over the player's record";
+  EXPECT_EQ(reached + waiting, 0);
+  // Deactivated while it waits, it waits again once active.
+  o->SetActive(false);
+  o->SetActive(true);
+  record->LoadLocal();
+  Step();
+  EXPECT_EQ(waiting, 1) << "judged by the stored stamp, 10 s into its hour";
+  EXPECT_EQ(reached, 0);
+  EXPECT_EQ(record->coin, 500);
+  EXPECT_NE(Pref::GameData().find("\"coin\":500"), std::string::npos);
 }
 
 }  // namespace
