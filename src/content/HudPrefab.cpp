@@ -4,6 +4,7 @@
 #include "combat/shield/Shield.h"
 #include "combat/shield/UpgradeShieldButton.h"
 #include "content/BoardPrefab.h"
+#include "content/BoosterHud.h"
 #include "content/ChestButtonPrefab.h"
 #include "content/GameIcons.h"
 #include "content/GunSelectionPrefab.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "progression/ActiveBoosterDrawer.h"
 #include "screens/GUIManager.h"
 #include "screens/ImageFilled.h"
 #include "screens/SafeAreaFitter.h"
@@ -139,6 +141,7 @@ GUIManager* BuildHud(Shield* shield, AutoSpawnGun& autoSpawner) {
   [[maybe_unused]] const HudZones zones = BuildZones(root);
   BuildChestButton(*zones.chestButton)->onClick.Add(gui, &GUIManager::OpenChestDialog);
   gui->m_collectedSkillDrawer = BuildSkillRow(*zones.skillRow);
+  gui->m_activeBoosterDrawer = BuildActiveBoosterList(*zones.boosterList);
   BuildBanner(root, *gui);
   gui->UpdateCoinCounting();
   return gui;

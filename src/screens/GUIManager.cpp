@@ -12,6 +12,7 @@
 #include "foundation/ActionIds.h"
 #include "foundation/Helper.h"
 #include "screens/ImageFilled.h"
+#include "progression/ActiveBoosterDrawer.h"
 #include "screens/SkillCollectedDrawer.h"
 #include "screens/TweenUltis.h"
 #include "waves/Onrush_WaveController.h"
@@ -44,10 +45,12 @@ std::string GUIManager::WaveText(int waveNumber, int waveCount) {
 
 void GUIManager::RegisterEvents() {
   ActionManagerExtension::RegisterActionEvent(this, GameplayAction::GUN_UNLOCKED, m_OnGunUnlocked);
+  ActionManagerExtension::RegisterActionEvent(this, GameplayAction::BUY_BOOSTER, m_OnBuyingBooster);
   for (GameplayAction id : kCoinEvents) ActionManagerExtension::RegisterActionEvent(this, id, m_OnUpdateCoin);
   ActionManagerExtension::RegisterActionEvent(this, GameState::Starting, m_OnUpdateCoin);
   for (GameplayAction id : kShieldCoinEvents) ActionManagerExtension::RegisterActionEvent(this, id, m_OnUpdateCoin);
   ActionManagerExtension::RegisterActionEvent(this, GameState::Starting, m_OnDrawSkillCollected);
+  ActionManagerExtension::RegisterActionEvent(this, GameState::Starting, m_OnBuyingBooster);
   ActionManagerExtension::RegisterActionEvent(this, GameState::Starting, m_OnWaveTxtUpdate);
   ActionManagerExtension::RegisterActionEvent(this, GameplayAction::WAVE_BEGIN, m_OnWaveBegin);
   ActionManagerExtension::RegisterActionEvent(this, GameplayAction::WAVE_BEGIN, m_OnWaveTxtUpdate);
@@ -58,10 +61,12 @@ void GUIManager::RegisterEvents() {
 
 void GUIManager::UnregisterEvents() {
   ActionManagerExtension::RemoveActionEvent(this, GameplayAction::GUN_UNLOCKED, m_OnGunUnlocked);
+  ActionManagerExtension::RemoveActionEvent(this, GameplayAction::BUY_BOOSTER, m_OnBuyingBooster);
   for (GameplayAction id : kCoinEvents) ActionManagerExtension::RemoveActionEvent(this, id, m_OnUpdateCoin);
   ActionManagerExtension::RemoveActionEvent(this, GameState::Starting, m_OnUpdateCoin);
   for (GameplayAction id : kShieldCoinEvents) ActionManagerExtension::RemoveActionEvent(this, id, m_OnUpdateCoin);
   ActionManagerExtension::RemoveActionEvent(this, GameState::Starting, m_OnDrawSkillCollected);
+  ActionManagerExtension::RemoveActionEvent(this, GameState::Starting, m_OnBuyingBooster);
   ActionManagerExtension::RemoveActionEvent(this, GameState::Starting, m_OnWaveTxtUpdate);
   ActionManagerExtension::RemoveActionEvent(this, GameplayAction::WAVE_BEGIN, m_OnWaveBegin);
   ActionManagerExtension::RemoveActionEvent(this, GameplayAction::WAVE_BEGIN, m_OnWaveTxtUpdate);
@@ -153,6 +158,10 @@ void GUIManager::OpenChestDialog() {
 void GUIManager::OpenBoosterDialog() { ShowIfNoOther(DialogType::BoosterShop); }
 
 void GUIManager::OpenPauseDialog() { ShowIfNoOther(DialogType::Pause); }
+
+void GUIManager::DrawActiveBoosters() {
+  if (ActiveBoosterDrawer* drawer = m_activeBoosterDrawer.Get()) drawer->Draw();
+}
 
 void GUIManager::DrawCollectedSkillItems() {
   if (SkillCollectedDrawer* drawer = m_collectedSkillDrawer.Get()) drawer->Draw();

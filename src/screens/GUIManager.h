@@ -6,6 +6,7 @@
 //   BUY_GUN, UPGRADE_GUN, SKILL_BOOSTER_UPDATE,
 //   REWARD_DIALOG_CLOSED, UPDATE_COIN, Starting,
 //   UPGRADE_SHEILD, REPAIR_SHIELD              -> UpdateCoinCounting
+//   BUY_BOOSTER, Starting                      -> DrawActiveBoosters
 //   Starting                                   -> DrawCollectedSkillItems
 //   Starting (the level's wave template)       -> UpdateWaveCounting: wave 1
 //   WAVE_BEGIN (the running wave controller)   -> banner, progress bar, then the count
@@ -42,6 +43,7 @@ class Onrush_WaveController;
 namespace Tavrin::Plumeward {
 
 class NodeItem;
+class ActiveBoosterDrawer;
 class SkillCollectedDrawer;
 
 class GUIManager : public Engine::Component, public ActionEventDispatcher::IActionEventDispatcher {
@@ -60,6 +62,9 @@ class GUIManager : public Engine::Component, public ActionEventDispatcher::IActi
   Engine::Ref<Engine::Text> m_waveCountingAnimTxt;
   // The collected-skill buttons, redrawn at every level start; may be unset.
   Engine::Ref<SkillCollectedDrawer> m_collectedSkillDrawer;
+  // The running boosters, redrawn at every level start and after every
+  // purchase (which binds the booster first); may be unset.
+  Engine::Ref<ActiveBoosterDrawer> m_activeBoosterDrawer;
 
   // "WAVE {0} - {1}".
   static std::string WaveText(int waveNumber, int waveCount);
@@ -81,6 +86,7 @@ class GUIManager : public Engine::Component, public ActionEventDispatcher::IActi
   void OpenBoosterDialog();
   void OpenPauseDialog();
   void DrawCollectedSkillItems();
+  void DrawActiveBoosters();
 
   // The level-end dialog waiting for the screen, if any.
   std::optional<Panekit::DialogType> pendingLevelEnd() const { return m_pendingLevelEnd; }
@@ -95,6 +101,7 @@ class GUIManager : public Engine::Component, public ActionEventDispatcher::IActi
   void OnWaveTxtUpdate(const Engine::Payload& payload);
   void OnWaveBegin(const Engine::Payload& payload);
   void OnDrawSkillCollected(const Engine::Payload&) { DrawCollectedSkillItems(); }
+  void OnBuyingBooster(const Engine::Payload&) { DrawActiveBoosters(); }
   void OnLevelCompleted(const Engine::Payload&) { ShowLevelCompletedDialog(); }
   void OnLevelFailed(const Engine::Payload&) { ShowLevelFailedDialog(); }
   void OnEnemyDie(const Engine::Payload&);
@@ -102,6 +109,7 @@ class GUIManager : public Engine::Component, public ActionEventDispatcher::IActi
   ActionEventDispatcher::EventHandler m_OnGunUnlocked{this, &GUIManager::OnGunUnlocked};
   ActionEventDispatcher::EventHandler m_OnUpdateCoin{this, &GUIManager::OnUpdateCoin};
   ActionEventDispatcher::EventHandler m_OnDrawSkillCollected{this, &GUIManager::OnDrawSkillCollected};
+  ActionEventDispatcher::EventHandler m_OnBuyingBooster{this, &GUIManager::OnBuyingBooster};
   ActionEventDispatcher::EventHandler m_OnWaveTxtUpdate{this, &GUIManager::OnWaveTxtUpdate};
   ActionEventDispatcher::EventHandler m_OnWaveBegin{this, &GUIManager::OnWaveBegin};
   ActionEventDispatcher::EventHandler m_OnLevelCompleted{this, &GUIManager::OnLevelCompleted};
