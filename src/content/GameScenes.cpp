@@ -6,6 +6,7 @@
 
 #include "audio/AudioBase.h"
 #include "content/DropPrefabs.h"
+#include "content/BoosterShopDialogPrefab.h"
 #include "content/EffectPrefabs.h"
 #include "content/EnemyPrefabs.h"
 #include "content/GameplayScene.h"
@@ -137,6 +138,7 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
                         GameScene firstScene) {
   Panekit::RegisterGenericDialogTemplates();
   RegisterOutOfCoinDialogTemplate();
+  RegisterBoosterShopDialogTemplate();
   RegisterLevelSelectionDialogTemplate();
   RegisterRewardDialogTemplate();
   RegisterShopDialogTemplate();

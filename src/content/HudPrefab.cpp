@@ -142,6 +142,7 @@ GUIManager* BuildHud(Shield* shield, AutoSpawnGun& autoSpawner) {
   BuildChestButton(*zones.chestButton)->onClick.Add(gui, &GUIManager::OpenChestDialog);
   gui->m_collectedSkillDrawer = BuildSkillRow(*zones.skillRow);
   gui->m_activeBoosterDrawer = BuildActiveBoosterList(*zones.boosterList);
+  BuildBoosterShopButton(*zones.boosterShopButton)->onClick.Add(gui, &GUIManager::OpenBoosterDialog);
   BuildBanner(root, *gui);
   gui->UpdateCoinCounting();
   return gui;

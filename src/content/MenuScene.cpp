@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/BattlefieldArt.h"
+#include "content/BoosterHud.h"
 #include "content/ChestButtonPrefab.h"
 #include "content/IconImage.h"
 #include "content/MainCamera.h"
@@ -148,6 +149,7 @@ void BuildMenuScene() {
 
   const std::array<RectTransform*, 3> zones = BuildZones(safe);
   BuildChestButton(*zones[0])->onClick.Add(ui, &MainUI::OpenChestDialog);
+  BuildBoosterShopButton(*zones[2])->onClick.Add(ui, &MainUI::OpenBoosterDialog);
   screen->SetActive(true);
   SceneObject::Create("First Scene")->AddComponent<FirstSceneController>();
 }
