@@ -86,7 +86,7 @@ void StarOff(const IconPen& pen) {
   const std::vector<Vec2> hole = pen.Star({0.5f, 0.555f}, 0.3f, 0.135f);
   ring.insert(ring.end(), hole.begin(), hole.end());
   ring.push_back(hole.front());
-  pen.p.FillPolygon(ring, Color::Hex(0x6B6F80));
+  pen.p.FillPolygon(ring, pen.Down(0.1f, Color::Hex(0xC9CDD8), 0.9f, Color::Hex(0x8A8FA0)));
   pen.p.FillPolygon(hole, Color::Hex(0x3A2E4D, 0.45f));
   pen.Rim();
 }
