@@ -5,12 +5,15 @@
 // the other (its active time and cooldown just cover a volley); beside the
 // game's own rain the bench runs copies of it, their volleys staggered, so
 // that about 30 missiles are always climbing, steering and striking (hit
-// effects, damage numbers and health bars included). No wave runs. Reports, over the measured frames
-// (after a warm-up in which the pools grow to what the rain needs):
+// effects, damage numbers and health bars included); the HUD's row listens to
+// the game's rain as in play (each firing counts a UseSkill quest). No wave
+// runs. Reports, over the measured frames (after a warm-up in which the pools
+// grow to what the rain needs):
 //   - the cost of one frame (update + physics: Application::Tick at 1/60 s),
 //     with the rain and then, the same 300 enemies standing, without it;
 //   - missiles in flight and strikes per second;
-//   - heap allocations per steady frame of the rain (bench/CountingAllocator.h).
+//   - heap allocations per steady frame (bench/CountingAllocator.h), with the
+//     rain and without it.
 // Medians of several rounds; the machine is shared and noisy.
 //
 // Usage: bench_skill_rain [--enemies=N] [--missiles=N] [--rains=N] [--frames=N] [--rounds=N] [--warmup=N]
@@ -183,10 +186,15 @@ int main(int argc, char** argv) {
     for (RainOfBullets* each : rains) each->ForceStop();
     for (int i = 0; i < 5 * 60; ++i) MeasuredFrame(app, rains, false);  // the last missiles strike
     std::vector<double> standingMicros;
+    std::vector<uint64_t> standingAllocations;
+    standingMicros.reserve(static_cast<size_t>(options.rounds));
+    standingAllocations.reserve(static_cast<size_t>(options.rounds));
     for (int round = 0; round < options.rounds; ++round) {
+      const uint64_t before = Tavrin::Bench::AllocationCount();
       const auto t0 = Clock::now();
       for (int i = 0; i < options.frames; ++i) MeasuredFrame(app, rains, false);
       standingMicros.push_back(Micros(Clock::now() - t0) / options.frames);
+      standingAllocations.push_back(Tavrin::Bench::AllocationCount() - before);
     }
     const double seconds = static_cast<double>(options.rounds) * options.frames * kFrame;
     std::printf("bench_skill_rain: %d frozen enemies, %d rains firing volleys of %d homing missiles, about %ld "
@@ -197,6 +205,8 @@ int main(int argc, char** argv) {
                 "frames\n",
                 Median(frameMicros), Median(standingMicros), options.rounds, options.frames);
     Tavrin::Bench::PrintAllocations(allocations, options.frames);
+    std::printf("  without the rain:\n");
+    Tavrin::Bench::PrintAllocations(standingAllocations, options.frames);
     if (strikesOfTheRain == 0) result = 1;
   }
   PlayerPrefs::SetStore(nullptr);
