@@ -10,7 +10,7 @@
 #include "content/GameLayers.h"
 #include "content/HudPrefab.h"
 #include "content/MainCamera.h"
-#include "content/HudText.h"
+#include "content/HudParts.h"
 #include "content/ScreenColors.h"
 #include "combat/shield/Shield.h"
 #include "content/ShieldPrefab.h"

@@ -1,7 +1,7 @@
 #include "content/GunSelectionPrefab.h"
 
 #include "content/BoardArt.h"
-#include "content/HudText.h"
+#include "content/HudParts.h"
 #include "content/ScreenColors.h"
 #include "content/ShieldArt.h"
 #include "content/StarItemPrefab.h"
@@ -28,8 +28,8 @@ namespace L = GunSelectionLayout;
 constexpr float kIcon = 100;
 constexpr float kCoin = 40;
 
-Button* Browse(Transform& root, std::string name, std::string_view arrow, Vec2 at) {
-  return UiParts::SkinButton(root, std::move(name), SkinColor::Blue, arrow, L::kBrowseSize, at);
+Button* Browse(Transform& root, std::string name, std::string_view icon, std::string_view arrow, Vec2 at) {
+  return IconButton(root, std::move(name), SkinColor::Blue, icon, arrow, L::kBrowseSize, at);
 }
 
 // A coin and a price side by side under an icon.
@@ -61,8 +61,8 @@ GunSelectionUI* BuildGunSelection(Transform& hudRoot) {
   auto* panel = o->AddComponent<GunSelectionUI>();
   Transform& root = o->transform();
 
-  panel->m_prevBtn = Browse(root, "Prev Gun", "<", {L::kPrevX, 0});
-  panel->m_nextBtn = Browse(root, "Next Gun", ">", {L::kNextX, 0});
+  panel->m_prevBtn = Browse(root, "Prev Gun", "prev", "<", {L::kPrevX, 0});
+  panel->m_nextBtn = Browse(root, "Next Gun", "next", ">", {L::kNextX, 0});
 
   RectTransform* card = UiParts::Rect(root, "Gun Card", L::kCardSize, {L::kCardX, 0});
   UiParts::Image(card->transform(), "Back", DialogSkin::Groove(L::kCardSize), L::kCardSize)->raycastTarget = false;

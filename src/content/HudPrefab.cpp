@@ -6,9 +6,8 @@
 #include "content/BoardPrefab.h"
 #include "content/BoosterHud.h"
 #include "content/ChestButtonPrefab.h"
-#include "content/GameIcons.h"
 #include "content/GunSelectionPrefab.h"
-#include "content/HudText.h"
+#include "content/HudParts.h"
 #include "content/ScreenColors.h"
 #include "content/ShieldHud.h"
 #include "content/SkillRowPrefab.h"
@@ -71,15 +70,6 @@ ImageFilled* BuildWaveProgress(Transform& bar) {
   auto* progress = groove->gameObject().AddComponent<ImageFilled>();
   progress->SetFilledImage(fill);
   return progress;
-}
-
-// An icon when the game has one for the name, else the caption.
-Button* IconButton(Transform& parent, std::string name, SkinColor color, std::string_view icon,
-                   std::string_view caption, Vec2 size, Vec2 at) {
-  auto sprite = GameIcon(icon);
-  Button* button = UiParts::SkinButton(parent, std::move(name), color, sprite ? "" : caption, size, at);
-  if (sprite) UiParts::Image(button->transform(), "Icon", sprite, size * 0.62f)->raycastTarget = false;
-  return button;
 }
 
 void BuildBanner(Transform& root, GUIManager& gui) {

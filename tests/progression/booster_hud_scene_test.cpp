@@ -38,7 +38,7 @@ TEST_F(BoosterHudSceneTest, AnInvincibleShieldBoughtInTheMenuHoldsFromTheLevelsS
   ASSERT_TRUE(GameController::IsPlaying());
   shield->TakeDamage(1e6f);
   EXPECT_EQ(shield->DurabilityRemainingRate(), 1) << "the shield's receiver never heard of the booster";
-  Engine::SceneObject* list = Testing::Find("Active Boosters");
+  Engine::SceneObject* list = Find("Active Boosters");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->transform().childCount(), 1) << "the running booster in the HUD list";
 }

@@ -20,7 +20,7 @@ using ActionEventDispatcher::ActionManagerExtension;
 using ActionEventDispatcher::GameplayAction;
 using Panekit::DialogType;
 using Panekit::ShowType;
-using Testing::Find;
+
 
 class GUIManagerTest : public Testing::GameplaySceneTest {
  protected:

@@ -21,7 +21,7 @@ namespace {
 using ActionEventDispatcher::ActionManagerExtension;
 using ActionEventDispatcher::GameplayAction;
 using Panekit::DialogType;
-using Testing::Find;
+
 
 // The panel of the real gameplay scene, on a first run with guns 0 to 2 unlocked.
 class GunSelectionTest : public Testing::GameplaySceneTest {
@@ -48,7 +48,7 @@ class GunSelectionTest : public Testing::GameplaySceneTest {
 
   // The price shown on a button of the panel.
   static std::string PriceOn(const std::string& button) {
-    return Testing::FindUnder(Find(button)->transform(), "Price")->GetComponent<Engine::Text>()->text();
+    return FindUnder(Find(button)->transform(), "Price")->GetComponent<Engine::Text>()->text();
   }
 
   GunSelectionUI* panel = nullptr;

@@ -86,15 +86,24 @@ class GameScenesTest : public EngineTest {
     ASSERT_NE(o, nullptr);
     const auto* rect = o->GetComponent<Engine::RectTransform>();
     ASSERT_NE(rect, nullptr) << o->name();
-    if (!input) {
-      input = std::make_unique<Engine::InputService>(*app, finger);
-      events = std::make_unique<Engine::EventSystem>(*app);
-    }
     const Engine::Rect r = rect->screenRect();
+    StartInput();
     finger.PressAt({r.x + r.width / 2, r.y + r.height / 2}).EndFrame().Release().EndFrame();
     Step(2);
   }
   void Tap(const std::string& name) { Tap(Find(name)); }
+  // The back key, pressed for one frame.
+  void PressBack() {
+    StartInput();
+    finger.PressBack().EndFrame();
+    Step();
+  }
+  // The finger and the pointer routing, from the first gesture on.
+  void StartInput() {
+    if (input) return;
+    input = std::make_unique<Engine::InputService>(*app, finger);
+    events = std::make_unique<Engine::EventSystem>(*app);
+  }
 
   std::unique_ptr<Plumeward::GameCatalogue> catalogue;
   Engine::ScriptedInputBackend finger;
