@@ -15,6 +15,7 @@
 #include "content/MenuScene.h"
 #include "content/OpenChestDialogPrefab.h"
 #include "content/OutOfCoinDialogPrefab.h"
+#include "content/QuestDialogPrefab.h"
 #include "content/RewardDialogPrefab.h"
 #include "content/SaveNoticePrefab.h"
 #include "content/ScreenColors.h"
@@ -44,6 +45,7 @@
 #include "pooling/PoolersManager.h"
 #include "progression/BoosterManager.h"
 #include "progression/ChestController.h"
+#include "progression/QuestController.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -115,6 +117,7 @@ void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
   managers->AddComponent<UserDataHandler>();
   managers->AddComponent<DataGroup>()->SetAssets(catalogue);
   managers->AddComponent<ChestController>();
+  managers->AddComponent<QuestController>();
   if (drillEveryFrames > 0) managers->AddComponent<DrillPlay>()->everyFrames = drillEveryFrames;
   BuildSkillCollectedManager(catalogue.collectedSkills);
   BoosterManager::Create(catalogue.boosters);
@@ -143,6 +146,7 @@ void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int dril
   RegisterRewardDialogTemplate();
   RegisterShopDialogTemplate();
   RegisterOpenChestDialogTemplate();
+  RegisterQuestDialogTemplate();
   RegisterEffectPrefabs();
   RegisterSkillBulletPrefabs();
   RegisterEnemyPrefabs(catalogue.enemyStats, catalogue.drops);
