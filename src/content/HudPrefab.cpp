@@ -8,10 +8,13 @@
 #include "content/ChestButtonPrefab.h"
 #include "content/GunSelectionPrefab.h"
 #include "content/HudParts.h"
+#include "content/QuestButtonPrefab.h"
 #include "content/ScreenColors.h"
 #include "content/ShieldHud.h"
 #include "content/SkillRowPrefab.h"
 #include "dialogs/DialogSkin.h"
+#include "dialogs/DialogType.h"
+#include "dialogs/OpenDialogBtn.h"
 #include "dialogs/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -128,11 +131,13 @@ GUIManager* BuildHud(Shield* shield, AutoSpawnGun& autoSpawner) {
   BuildBoardHud(root, autoSpawner);
   BuildGunSelection(root);
   // The progression screens build their buttons and lists into these.
-  [[maybe_unused]] const HudZones zones = BuildZones(root);
+  const HudZones zones = BuildZones(root);
   BuildChestButton(*zones.chestButton)->onClick.Add(gui, &GUIManager::OpenChestDialog);
   gui->m_collectedSkillDrawer = BuildSkillRow(*zones.skillRow);
   gui->m_activeBoosterDrawer = BuildActiveBoosterList(*zones.boosterList);
   BuildBoosterShopButton(*zones.boosterShopButton)->onClick.Add(gui, &GUIManager::OpenBoosterDialog);
+  BuildQuestButton(*zones.questButton)->gameObject().AddComponent<Panekit::OpenDialogBtn>()->dialogType =
+      Panekit::DialogType::Quest;
   BuildBanner(root, *gui);
   gui->UpdateCoinCounting();
   return gui;

@@ -10,6 +10,7 @@
 #include "content/ChestButtonPrefab.h"
 #include "content/IconImage.h"
 #include "content/MainCamera.h"
+#include "content/QuestButtonPrefab.h"
 #include "content/ScreenColors.h"
 #include "dialogs/DialogSkin.h"
 #include "dialogs/DialogType.h"
@@ -150,6 +151,7 @@ void BuildMenuScene() {
   const std::array<RectTransform*, 3> zones = BuildZones(safe);
   BuildChestButton(*zones[0])->onClick.Add(ui, &MainUI::OpenChestDialog);
   BuildBoosterShopButton(*zones[2])->onClick.Add(ui, &MainUI::OpenBoosterDialog);
+  BuildQuestButton(*zones[1])->onClick.Add(ui, &MainUI::OpenQuestDialog);
   screen->SetActive(true);
   SceneObject::Create("First Scene")->AddComponent<FirstSceneController>();
 }

@@ -86,9 +86,10 @@ TEST_F(MainMenuTest, TheCoinTextFollowsTheRecordWhileTheScreenIsEnabled) {
   }
   auto* bus = ActionEventDispatcher::ActionEventDispatcher::Ins();
   const size_t listening = bus->HandlerCount("REWARD_DIALOG_CLOSED");
+  const size_t boosterListeners = bus->HandlerCount("BUY_BOOSTER");
   Find("Main UI")->SetActive(false);
   EXPECT_EQ(bus->HandlerCount("REWARD_DIALOG_CLOSED"), listening - 1);
-  EXPECT_EQ(bus->HandlerCount("BUY_BOOSTER"), 0u);
+  EXPECT_EQ(bus->HandlerCount("BUY_BOOSTER"), boosterListeners - 1);
 }
 
 TEST_F(MainMenuTest, TheMenuButtonsOpenTheirDialogsOneAtATime) {
