@@ -1,7 +1,8 @@
 #pragma once
-// The quest button of the HUD and the main screen: the quest icon on a round
-// face filling its zone, with the count of quests to claim ("x2") pulsing at
-// its top right corner. The screen binds the returned button's click.
+// The quest button of the HUD and the main screen: the quest icon on a face
+// filling its zone (at least 144 units), with the count of quests to claim
+// ("x2") pulsing on its top edge, kept clear of the screen's edge. The screen
+// binds the returned button's click.
 namespace Tavrin::Engine {
 class Button;
 class RectTransform;
