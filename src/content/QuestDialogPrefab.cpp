@@ -4,6 +4,7 @@
 
 #include "content/GameIcons.h"
 #include "content/ScreenColors.h"
+#include "content/ScrollList.h"
 #include "dialogs/DialogAnim.h"
 #include "dialogs/DialogPrefabs.h"
 #include "dialogs/DialogSkin.h"
@@ -11,17 +12,12 @@
 #include "dialogs/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LineLayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "screens/QuestDialog.h"
 #include "screens/QuestItemUI.h"
-#include "screens/ScrollView_Fix.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -79,24 +75,13 @@ void BuildQuestItem(SceneObject& root) {
                                     {0, kClaimButton.y * 0.05f});
 }
 
-// A vertical list under a clipping viewport that scrolls up and down.
+// A column of cards in a list that scrolls up and down.
 Engine::RectTransform* BuildList(Engine::RectTransform& panel) {
-  Engine::RectTransform* viewport = UiParts::Rect(panel.transform(), "Viewport", kViewport, {0, -80});
-  viewport->gameObject().AddComponent<Engine::UiImage>()->SetColor(Color::Clear());  // catches drags between cards
-  viewport->gameObject().AddComponent<Engine::RectMask2D>();
-  Engine::RectTransform* content = Engine::RectTransform::Create("Content", viewport);
-  content->SetRect({0, 1}, {1, 1}, {}, {0, 0});
-  content->SetPivot({0.5f, 1});
+  Engine::RectTransform* content = BuildScrollList(panel.transform(), "Viewport", kViewport, {0, -80});
   auto* layout = content->gameObject().AddComponent<Engine::VerticalLayoutGroup>();
   layout->spacing = 18;
   layout->padding = {0, 0, 8, 8};
   layout->childAlignment = Engine::TextAnchor::UpperCenter;
-  content->gameObject().AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::FitMode::PreferredSize;
-  auto* scroll = viewport->gameObject().AddComponent<Engine::ScrollRect>();
-  scroll->content = content;
-  scroll->horizontal = false;
-  scroll->movementType = Engine::MovementType::Clamped;
-  viewport->gameObject().AddComponent<ScrollView_Fix>();
   return content;
 }
 
