@@ -17,7 +17,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -106,24 +105,7 @@ ImageFilled* WaveBar(Transform& panel, Vec2 at) {
 }
 
 void VolumeSlider(Transform& panel, Vec2 at) {
-  UiImage* groove = UiParts::Image(panel, "Music Slider", DialogSkin::Groove(kBar), kBar, at);
-  auto* slider = groove->gameObject().AddComponent<Slider>();
-  // The fill area grows with the value and clips a full-length fill, so the
-  // rounded fill keeps its shape at every value.
-  RectTransform* area = RectTransform::Create("Fill Area", groove->rectTransform());
-  area->SetRect({0, 0}, {1, 1}, {}, {});
-  area->SetPivot({0, 0.5f});
-  area->gameObject().AddComponent<RectMask2D>();
-  UiImage* fill = UiParts::Image(area->transform(), "Fill", DialogSkin::BarFill(SkinColor::Green, kBar), kBar);
-  fill->rectTransform()->SetRect({0, 0.5f}, {0, 0.5f}, {kBar.x / 2, 0}, kBar);
-  fill->raycastTarget = false;
-  RectTransform* handleArea = RectTransform::Create("Handle Area", groove->rectTransform());
-  handleArea->SetRect({0, 0}, {1, 1}, {}, {-kBar.y, 0});
-  UiImage* knob = UiParts::Image(handleArea->transform(), "Knob", DialogSkin::Knob(96), {96, 96});
-  knob->rectTransform()->SetRect({0, 0.5f}, {0, 0.5f}, {}, {96, 96});
-  slider->fillRect = area;
-  slider->handleRect = knob->rectTransform();
-  slider->SetValue(0.65f);
+  UiParts::SkinSlider(panel, "Music Slider", SkinColor::Green, kBar, at)->SetValue(0.65f);
 }
 
 void Tabs(Transform& panel, float y) {

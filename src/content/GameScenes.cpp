@@ -10,11 +10,11 @@
 #include "content/EffectPrefabs.h"
 #include "content/EnemyPrefabs.h"
 #include "content/GameplayScene.h"
+#include "content/LevelDialogPrefabs.h"
 #include "content/LevelSelectionDialogPrefab.h"
 #include "content/MainCamera.h"
 #include "content/MenuScene.h"
 #include "content/OpenChestDialogPrefab.h"
-#include "content/OutOfCoinDialogPrefab.h"
 #include "content/QuestDialogPrefab.h"
 #include "content/RewardDialogPrefab.h"
 #include "content/SaveNoticePrefab.h"
@@ -140,7 +140,7 @@ void MakeLevelCurrent(int levelId) {
 void RegisterGameScenes(SceneManager& scenes, GameCatalogue& catalogue, int drillEveryFrames, int startLevel,
                         GameScene firstScene) {
   Panekit::RegisterGenericDialogTemplates();
-  RegisterOutOfCoinDialogTemplate();
+  RegisterLevelDialogTemplates();
   RegisterBoosterShopDialogTemplate();
   RegisterLevelSelectionDialogTemplate();
   RegisterRewardDialogTemplate();

@@ -1,6 +1,5 @@
 #pragma once
-// The out-of-coin notice: for now a plain message saying the player lacks the
-// coins, until the shops bring a dialog of their own under the same template.
+// The out-of-coin notice's template (OutOfCoinDialog), by its table name.
 #include <string_view>
 
 namespace Tavrin::Plumeward {

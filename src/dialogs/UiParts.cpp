@@ -4,7 +4,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
@@ -71,6 +73,28 @@ Engine::Button* SkinButton(Engine::Transform& parent, std::string name, SkinColo
     Label(face->transform(), "Caption", caption, style, {size.x - 20, size.y}, {0, size.y * 0.05f});
   }
   return button;
+}
+
+Engine::Slider* SkinSlider(Engine::Transform& parent, std::string name, SkinColor color, Vec2 size, Vec2 position) {
+  Engine::UiImage* groove = Image(parent, std::move(name), DialogSkin::Groove(size), size, position);
+  auto* slider = groove->gameObject().AddComponent<Engine::Slider>();
+  // The fill area grows with the value and clips a full-length fill, so the
+  // rounded fill keeps its shape at every value.
+  Engine::RectTransform* area = Engine::RectTransform::Create("Fill Area", groove->rectTransform());
+  area->SetRect({0, 0}, {1, 1}, {}, {});
+  area->SetPivot({0, 0.5f});
+  area->gameObject().AddComponent<Engine::RectMask2D>();
+  Engine::UiImage* fill = Image(area->transform(), "Fill", DialogSkin::BarFill(color, size), size);
+  fill->rectTransform()->SetRect({0, 0.5f}, {0, 0.5f}, {size.x / 2, 0}, size);
+  fill->raycastTarget = false;
+  const float knob = size.y * 1.5f;
+  Engine::RectTransform* handleArea = Engine::RectTransform::Create("Handle Area", groove->rectTransform());
+  handleArea->SetRect({0, 0}, {1, 1}, {}, {-size.y, 0});
+  Engine::UiImage* handle = Image(handleArea->transform(), "Knob", DialogSkin::Knob(knob), {knob, knob});
+  handle->rectTransform()->SetRect({0, 0.5f}, {0, 0.5f}, {}, {knob, knob});
+  slider->fillRect = area;
+  slider->handleRect = handle->rectTransform();
+  return slider;
 }
 
 Engine::Button* CloseButton(Engine::Transform& parent, Vec2 position, float diameter) {

@@ -11,6 +11,7 @@
 namespace Tavrin::Engine {
 class Button;
 class RectTransform;
+class Slider;
 class Text;
 class Transform;
 class UiImage;
@@ -45,6 +46,11 @@ Engine::Text* Label(Engine::Transform& parent, std::string name, std::string_vie
 // A raised button of that colour with a white bold caption.
 Engine::Button* SkinButton(Engine::Transform& parent, std::string name, SkinColor color, std::string_view caption,
                            Engine::Vec2 size, Engine::Vec2 position = {});
+
+// A groove with a rounded fill of that colour growing with the value and a
+// knob at its end; the value runs from 0 to 1.
+Engine::Slider* SkinSlider(Engine::Transform& parent, std::string name, SkinColor color, Engine::Vec2 size,
+                           Engine::Vec2 position = {});
 
 // The round closing button with a cross, drawn `diameter` across; the finger
 // gets at least kMinTouch around it.

@@ -73,6 +73,7 @@ void GameController::Awake() {
   MakeSingleton(false);
   if (Ins() != this) return;  // a second controller goes
   CreateAndSettingWave();
+  if (const UserDataHandler* record = UserDataHandler::Ins()) m_levelId = record->curLevelId;
 }
 
 void GameController::CreateAndSettingWave() {
@@ -159,15 +160,18 @@ void GameController::UnlockNextLevel() {
   record->SaveData();
 }
 
-void GameController::ClaimLevelBonus(int multier) {
+bool GameController::ClaimLevelBonus(int multier) {
   UserDataHandler* record = UserDataHandler::Ins();
-  if (!record) return;
+  if (!record || m_bonusClaimed) return false;
+  m_bonusClaimed = true;
   record->coin += multier * m_levelCoinBonus;
   record->SaveData();
+  return true;
 }
 
 void GameController::Replay() {
   CancelInvoke();
+  m_bonusClaimed = false;
   if (Shield* shield = CurShield()) shield->Init();
   if (Onrush::Onrush_WaveController* wave = CurWave()) {
     wave->ResetCurrentWave();

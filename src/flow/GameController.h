@@ -76,6 +76,10 @@ class GameController : public Singleton<GameController>, public ActionEventDispa
   Engine::Ref<Shield> m_curShield;
 
   int LevelCoinBonus() const { return m_levelCoinBonus; }
+  // The index of the level this controller plays: the record's current level
+  // when the scene was built (held within the levels). A win advances the
+  // record's current level, not this.
+  int LevelId() const { return m_levelId; }
   // The level's wave controller; null when the level has no waves.
   Onrush::Onrush_WaveController* CurWave() const;
   // The level's shield; null when the scene has none.
@@ -108,8 +112,10 @@ class GameController : public Singleton<GameController>, public ActionEventDispa
   void LevelCompleted();
   // The next level becomes current and is unlocked; the record is saved.
   void UnlockNextLevel();
-  // Pays multier x the level bonus and saves.
-  void ClaimLevelBonus(int multier);
+  // Pays multier x the level bonus and saves, once per attempt at the level:
+  // a later claim pays nothing and answers false.
+  bool ClaimLevelBonus(int multier);
+  bool LevelBonusClaimed() const { return m_bonusClaimed; }
   // Restarts the level in place: calls still pending from the last attempt
   // (its first wave, its completion) are cancelled first, the shield is
   // restored when there is one, the waves start over from the first. The
@@ -133,6 +139,8 @@ class GameController : public Singleton<GameController>, public ActionEventDispa
   Onrush::Onrush_WaveControllerTemplate* m_waveTemplate = nullptr;
   Engine::Ref<Onrush::Onrush_WaveController> m_curWave;
   int m_levelCoinBonus = 0;
+  int m_levelId = 0;
+  bool m_bonusClaimed = false;
   ActionEventDispatcher::EventHandler m_OnGameover{this, &GameController::OnGameover};
   ActionEventDispatcher::EventHandler m_OnEnemyDie{this, &GameController::OnEnemyDie};
 

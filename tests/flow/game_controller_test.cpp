@@ -269,6 +269,20 @@ TEST_F(GameControllerTest, ClaimingTheBonusPaysItTimesTheMultiplierAndSaves) {
   EXPECT_EQ(store->writes(), writes + 1);
 }
 
+TEST_F(GameControllerTest, ALevelsBonusIsPaidOnceHoweverOftenItIsClaimed) {
+  GameController* game = StartLevel();
+  const int coins = record().coin;
+  EXPECT_TRUE(game->ClaimLevelBonus(1));
+  const int writes = store->writes();
+  EXPECT_FALSE(game->ClaimLevelBonus(1));
+  EXPECT_FALSE(game->ClaimLevelBonus(2));
+  EXPECT_EQ(record().coin, coins + game->LevelCoinBonus());
+  EXPECT_EQ(store->writes(), writes) << "a claim that pays nothing writes nothing";
+  game->Replay();
+  EXPECT_TRUE(game->ClaimLevelBonus(1)) << "a new attempt at the level has its bonus again";
+  EXPECT_EQ(record().coin, coins + 2 * game->LevelCoinBonus());
+}
+
 TEST_F(GameControllerTest, ReplayAfterALossResetsWavesShieldAndStateAndKeepsTheBonus) {
   GameController* game = StartLevel();
   const int bonus = game->LevelCoinBonus();

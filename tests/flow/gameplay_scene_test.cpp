@@ -34,6 +34,7 @@
 #include "screens/GUIManager.h"
 #include "screens/SkillCollectedItemUI.h"
 #include "support/EngineFixture.h"
+#include "support/SceneSearch.h"
 #include "support/StateHash.h"
 #include "waves/Onrush_WaveController.h"
 
@@ -42,21 +43,7 @@ namespace {
 
 using Engine::SceneObject;
 
-SceneObject* FindUnder(Engine::Transform& t, const std::string& name) {
-  if (t.gameObject().name() == name) return &t.gameObject();
-  for (Engine::Transform* child : t.children())
-    if (SceneObject* found = FindUnder(*child, name)) return found;
-  return nullptr;
-}
-
-// The first object of that name, active or not, in creation order of the roots.
-SceneObject* Find(const std::string& name) {
-  std::vector<SceneObject*> roots;
-  Engine::World::Current().GetRoots(roots);
-  for (SceneObject* root : roots)
-    if (SceneObject* found = FindUnder(root->transform(), name)) return found;
-  return nullptr;
-}
+using Testing::Find;
 
 // The real scenes over the real catalogue, stepped frame by frame.
 class GameplaySceneTest : public Testing::EngineTest {

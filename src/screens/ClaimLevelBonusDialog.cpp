@@ -1,0 +1,61 @@
+#include "screens/ClaimLevelBonusDialog.h"
+
+#include "ads/AdsController.h"
+#include "dialogs/DialogDB.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "flow/GameController.h"
+#include "foundation/Helper.h"
+#include "screens/LevelCompleteDialog.h"
+
+namespace Tavrin::Plumeward {
+
+using Panekit::DialogDB;
+using Panekit::DialogType;
+using Panekit::ShowType;
+
+void ClaimLevelBonusDialog::OnEnable() {
+  m_ads = AdsController::Ins();
+  if (AdsController* ads = m_ads.Get()) ads->OnUserReward.Add(this, &ClaimLevelBonusDialog::ClaimDoubleEvent);
+}
+
+void ClaimLevelBonusDialog::OnDisable() {
+  if (AdsController* ads = m_ads.Get()) ads->OnUserReward.Remove(this, &ClaimLevelBonusDialog::ClaimDoubleEvent);
+  m_ads = nullptr;
+}
+
+void ClaimLevelBonusDialog::Show() {
+  Dialog::Show();
+  if (Engine::Text* text = title.Get()) text->SetText(LevelCompleteDialog::ClearedTitle());
+  const GameController* game = GameController::Ins();
+  if (Engine::Text* amount = m_bonusAmountTxt.Get())
+    amount->SetText(Helper::BigCurrencyFormat(game ? game->LevelCoinBonus() : 0));
+  if (Engine::SceneObject* doubling = m_doubleBtn.Get()) doubling->SetActive(IsRewardedVideoOffered());
+}
+
+void ClaimLevelBonusDialog::ClaimDouble() {
+  AdsController* ads = m_ads.Get();
+  if (m_claimed || !isShowing || !ads) return;
+  m_awaitingReward = true;
+  ads->ShowRewardedVideo();
+}
+
+void ClaimLevelBonusDialog::ClaimDoubleEvent() {
+  if (!m_awaitingReward) return;
+  m_awaitingReward = false;
+  ClaimHandle(2);
+}
+
+void ClaimLevelBonusDialog::ClaimHandle(int multier) {
+  // Before it is fully shown it could not be replaced: such a press does nothing.
+  if (m_claimed || !isShowing) return;
+  m_claimed = true;
+  GameController* game = GameController::Ins();
+  if (game) {
+    game->ClaimLevelBonus(multier);
+    game->CancelInvoke();
+  }
+  if (DialogDB* db = DialogDB::Ins()) db->Show(DialogType::LevelCompleted, ShowType::REPLACE_CURRENT);
+}
+
+}  // namespace Tavrin::Plumeward

@@ -1,0 +1,52 @@
+#pragma once
+// The level bonus, after a win: "LEVEL N CLEARED" and the bonus in the short
+// coin format. Claim pays it once; x2, offered only while a rewarded video can
+// be shown, pays twice the bonus once the ad's reward is earned (an ad not
+// watched to the end pays nothing and the dialog stays). A claim pays once per
+// dialog and the game controller pays a level's bonus once, so no second press
+// pays again. Paid, the game controller's pending calls are cancelled and the
+// level-cleared dialog takes this one's place. The back key does not close
+// it: closing it would leave the bonus unpaid and no way on.
+//
+// The ad reward is listened to while the dialog is enabled, on the ad
+// controller that was there when it was enabled; a reward that arrives when
+// no x2 was asked for is ignored.
+#include "dialogs/Dialog.h"
+#include "engine/core/Object.h"
+
+namespace Tavrin {
+class AdsController;
+}
+namespace Tavrin::Engine {
+class SceneObject;
+class Text;
+}  // namespace Tavrin::Engine
+
+namespace Tavrin::Plumeward {
+
+class ClaimLevelBonusDialog : public Panekit::Dialog {
+ public:
+  Engine::Ref<Engine::Text> m_bonusAmountTxt;
+  // Shown only when a rewarded video is offered.
+  Engine::Ref<Engine::SceneObject> m_doubleBtn;
+
+  bool claimed() const { return m_claimed; }
+
+  ClaimLevelBonusDialog() { enableEscape = false; }
+  void OnEnable() override;
+  void OnDisable() override;
+  void Show() override;
+
+  void ClaimBtnEvent() { ClaimHandle(1); }
+  void ClaimDouble();
+
+ private:
+  void ClaimDoubleEvent();
+  void ClaimHandle(int multier);
+
+  bool m_claimed = false;
+  bool m_awaitingReward = false;
+  Engine::Ref<AdsController> m_ads;
+};
+
+}  // namespace Tavrin::Plumeward
