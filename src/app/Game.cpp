@@ -102,7 +102,7 @@ int RunHeadless(Application& app, const CommandLine& options) {
                 static_cast<double>(Time::time()));
   Log::Info(stopped);
   app.scenes().sceneLoaded.Remove(reportLevel);
-  // One level per run: where the outcome notice waits for a button, the run ends.
+  // One level per run: where the level-end dialog waits for a button, the run ends.
   if (const LevelSummary* done = summary.Get(); done && done->decided()) std::printf("%s\n", done->JsonLine().c_str());
   app.NotifyQuit();
   if (options.screenshot.empty()) return 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/GameIcons.h"
+#include "content/IconImage.h"
 #include "dialogs/DialogPrefabs.h"
 #include "dialogs/UiParts.h"
 #include "engine/core/SceneObject.h"
@@ -30,11 +31,9 @@ Engine::Transform& Frame(Engine::SceneObject& root, Panekit::Dialog& dialog, Vec
 }
 
 Engine::UiImage* Icon(Engine::Transform& parent, std::string name, std::string_view icon, Vec2 size, Vec2 position) {
-  auto sprite = GameIcon(icon);
-  const bool found = sprite != nullptr;
-  Engine::UiImage* image = UiParts::Image(parent, std::move(name), std::move(sprite), size, position);
+  Engine::UiImage* image = UiParts::Image(parent, std::move(name), nullptr, size, position);
   image->raycastTarget = false;
-  image->SetEnabled(found);
+  ShowIcon(image, icon);
   return image;
 }
 

@@ -30,7 +30,7 @@ namespace Tavrin::Plumeward::GameDialogParts {
 Engine::Transform& Frame(Engine::SceneObject& root, Panekit::Dialog& dialog, Engine::Vec2 panelSize,
                          std::string_view title);
 
-// The GameIcon of that name; while there is none the image is built but not drawn.
+// The GameIcon of that name (ShowIcon): while there is none, nothing is drawn.
 Engine::UiImage* Icon(Engine::Transform& parent, std::string name, std::string_view icon, Engine::Vec2 size,
                       Engine::Vec2 position = {});
 

@@ -1,6 +1,8 @@
 #include "screens/GUIManager.h"
 
 #include "board/NodeItem.h"
+#include "combat/guns/ChickenController.h"
+#include "content/GameIcons.h"
 #include "data/UserDataHandler.h"
 #include "dialogs/DialogDB.h"
 #include "engine/core/SceneObject.h"
@@ -11,6 +13,7 @@
 #include "flow/GameState.h"
 #include "foundation/ActionIds.h"
 #include "foundation/Helper.h"
+#include "screens/GunUnlockedDialog.h"
 #include "screens/ImageFilled.h"
 #include "progression/ActiveBoosterDrawer.h"
 #include "screens/SkillCollectedDrawer.h"
@@ -127,8 +130,13 @@ void GUIManager::ShowGunUnlockedDialog(const NodeItem* item) {
   if (!item) return;
   DialogDB* dialogs = DialogDB::Ins();
   if (!dialogs) return;
-  if (Panekit::Dialog* dialog = dialogs->GetDialog(DialogType::GunUnlocked))
-    dialogs->Show(dialog, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
+  Panekit::Dialog* dialog = dialogs->GetDialog(DialogType::GunUnlocked);
+  if (!dialog) return;
+  if (auto* unlocked = dynamic_cast<GunUnlockedDialog*>(dialog)) {
+    const ChickenController* unit = item->ChickenCtr();
+    unlocked->UpdateUI(GameIcon(unit ? unit->ChickenPreview() : std::string()), item->Id() + 1);
+  }
+  dialogs->Show(dialog, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
 }
 
 void GUIManager::ShowLevelCompletedDialog() { ShowLevelEnd(DialogType::ClaimLevelBonus); }

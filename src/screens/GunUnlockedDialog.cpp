@@ -16,7 +16,7 @@ void GunUnlockedDialog::UpdateUI(std::shared_ptr<const Engine::Sprite> icon, int
   Engine::UiImage* image = m_gunIcon.Get();
   if (image && icon) {
     image->SetSprite(std::move(icon));
-    image->SetEnabled(true);
+    image->SetColor(Engine::Color::White());
   }
   if (Engine::Text* text = m_numberTxt.Get()) text->SetText(NumberText::TwoDigits(number));
 }

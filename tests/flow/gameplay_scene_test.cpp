@@ -15,6 +15,7 @@
 #include "data/GameCatalogue.h"
 #include "data/UserDataHandler.h"
 #include "data/assets/AssetFile.h"
+#include "dialogs/DialogDB.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -30,8 +31,8 @@
 #include "foundation/ActionIds.h"
 #include "foundation/Helper.h"
 #include "progression/SkillCollectedManager.h"
-#include "screens/LevelOutcomeNotice.h"
 #include "screens/GUIManager.h"
+#include "screens/LevelFailedDialog.h"
 #include "screens/SkillCollectedItemUI.h"
 #include "support/EngineFixture.h"
 #include "support/SceneSearch.h"
@@ -107,7 +108,23 @@ class GameplaySceneTest : public Testing::EngineTest {
     ASSERT_NE(o, nullptr) << name;
     o->GetComponent<Engine::Button>()->onClick.Invoke();
   }
-  static LevelOutcomeNotice& Notice() { return *Find("Level Outcome")->GetComponent<LevelOutcomeNotice>(); }
+  // The dialog the HUD shows, once it has opened.
+  Panekit::Dialog* ShownDialog(Panekit::DialogType type) {
+    StepSeconds(0.5);
+    Panekit::DialogDB* dialogs = Panekit::DialogDB::Ins();
+    EXPECT_TRUE(dialogs->IsShowing(type)) << Engine::EnumName(type);
+    return dialogs->current.Get();
+  }
+  static std::string TextIn(Panekit::Dialog* dialog, const std::string& name) {
+    SceneObject* o = dialog ? Testing::FindUnder(dialog->transform(), name) : nullptr;
+    const Engine::Text* text = o ? o->GetComponent<Engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+  }
+  static Engine::Button* ButtonIn(Panekit::Dialog* dialog, const std::string& name) {
+    SceneObject* o = dialog ? Testing::FindUnder(dialog->transform(), name) : nullptr;
+    EXPECT_NE(o, nullptr) << name;
+    return o ? o->GetComponent<Engine::Button>() : nullptr;
+  }
   // Every enemy out there dies of one big hit.
   static void KillEveryEnemy() {
     Onrush::Onrush_WaveController* wave = GameController::Ins()->CurWave();
@@ -163,14 +180,15 @@ TEST_F(GameplaySceneTest, TheShieldBreakingFailsTheLevelAndReplayStartsItAgain) 
   Shield* shield = GameController::Ins()->CurShield();
   shield->TakeDamage(1e9f);
   EXPECT_TRUE(GameController::IsGameover());
-  EXPECT_EQ(Notice().shown(), LevelOutcomeNotice::Outcome::Failed);
-  EXPECT_EQ(TextOf("Title"), LevelOutcomeNotice::kFailedTitle);
-  EXPECT_EQ(TextOf("Detail"), LevelOutcomeNotice::kShieldBroke);
-  Click("Go On");
+  Panekit::Dialog* failed = ShownDialog(Panekit::DialogType::LevelFailed);
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->title->text(), "LEVEL 1 FAILED");
+  EXPECT_EQ(TextIn(failed, "Cause"), LevelFailedDialog::kShieldBroke);
+  ButtonIn(failed, "Try Again")->onClick.Invoke();
   Step();
   EXPECT_TRUE(GameController::IsPlaying());
-  EXPECT_EQ(Notice().shown(), LevelOutcomeNotice::Outcome::None);
-  EXPECT_FALSE(Find("Notice")->activeSelf());
+  StepSeconds(0.5);
+  EXPECT_FALSE(Panekit::DialogDB::Ins()->IsShowing());
   EXPECT_FLOAT_EQ(shield->DurabilityRemainingRate(), 1);
 }
 
@@ -184,8 +202,7 @@ TEST_F(GameplaySceneTest, AnEnemyAtTheBattleWallFailsTheLevel) {
   intruder->AddComponent<Engine::Rigidbody2D>(Engine::RigidbodyType2D::Kinematic);
   StepSeconds(0.1);
   EXPECT_TRUE(GameController::IsGameover());
-  EXPECT_EQ(TextOf("Title"), LevelOutcomeNotice::kFailedTitle);
-  EXPECT_EQ(TextOf("Detail"), LevelOutcomeNotice::kWallReached);
+  EXPECT_EQ(TextIn(ShownDialog(Panekit::DialogType::LevelFailed), "Cause"), LevelFailedDialog::kWallReached);
 }
 
 TEST_F(GameplaySceneTest, AClearedLevelPaysItsBonusOnceAndNextOpensTheNextLevel) {
@@ -196,14 +213,16 @@ TEST_F(GameplaySceneTest, AClearedLevelPaysItsBonusOnceAndNextOpensTheNextLevel)
     Step();
   }
   ASSERT_TRUE(GameController::IsPausing());
-  EXPECT_EQ(Notice().shown(), LevelOutcomeNotice::Outcome::Cleared);
-  EXPECT_EQ(TextOf("Title"), LevelOutcomeNotice::kClearedTitle);
-  EXPECT_EQ(TextOf("Detail"), "+" + Helper::BigCurrencyFormat(bonus) + " coins");
+  Panekit::Dialog* bonusDialog = ShownDialog(Panekit::DialogType::ClaimLevelBonus);
+  EXPECT_EQ(TextIn(bonusDialog, "Bonus Amount"), Helper::BigCurrencyFormat(bonus));
   EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 1);
   const int coins = UserDataHandler::Ins()->coin;
-  Click("Go On");
-  Click("Menu");  // a second press pays nothing more
+  Engine::Ref<Engine::Button> claim = ButtonIn(bonusDialog, "Claim");
+  claim->onClick.Invoke();
+  if (Engine::Button* again = claim.Get()) again->onClick.Invoke();  // a second press pays nothing more
   EXPECT_EQ(UserDataHandler::Ins()->coin, coins + bonus);
+  Panekit::Dialog* cleared = ShownDialog(Panekit::DialogType::LevelCompleted);
+  ButtonIn(cleared, "Next")->onClick.Invoke();
   StepSeconds(1);
   ASSERT_NE(GameController::Ins(), nullptr);
   EXPECT_EQ(TextOf("Waves"), "WAVE 1 - 3") << "level 2 has three waves";

@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, LevelEndDialogTest,
 TEST_F(GUIManagerTest, TheBackKeyOpensPauseOnlyWithNoDialogOpen) {
   PressBack();
   EXPECT_TRUE(Dialogs().IsShowing(DialogType::Pause));
+  StepSeconds(0.5);  // opened: a dialog closes only once it has
   Dialogs().CloseCurrent();
   StepSeconds(0.5);
   ASSERT_TRUE(GameController::IsPlaying());

@@ -7,8 +7,12 @@
 
 #include "ads/AdsController.h"
 #include "audio/AudioBase.h"
+#include "board/BoardController.h"
+#include "board/Node.h"
+#include "board/NodeItem.h"
 #include "combat/enemies/Actor.h"
 #include "combat/shield/Shield.h"
+#include "content/GameIcons.h"
 #include "content/GameLayers.h"
 #include "content/GameScenes.h"
 #include "data/GameCatalogue.h"
@@ -26,10 +30,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "flow/GameController.h"
 #include "foundation/ActionEventDispatcher.h"
+#include "foundation/ActionIds.h"
 #include "flow/GameScene.h"
 #include "foundation/Helper.h"
+#include "foundation/NumberText.h"
 #include "screens/ClaimLevelBonusDialog.h"
 #include "screens/GunUnlockedDialog.h"
 #include "screens/LevelCompleteDialog.h"
@@ -47,6 +54,7 @@
 namespace Tavrin::Plumeward {
 namespace {
 
+using ActionEventDispatcher::GameplayAction;
 using Engine::SceneObject;
 using Panekit::Dialog;
 using Panekit::DialogDB;
@@ -301,13 +309,21 @@ TEST_F(LevelDialogsTest, TheFailedDialogNamesTheLevelAndCauseAndReplayRestartsIt
   EXPECT_EQ(ActiveScene(), "Menu");
 }
 
-TEST_F(LevelDialogsTest, TheGunUnlockedDialogHoldsPlayForOneAndAHalfSecondsThenGivesItBack) {
+TEST_F(LevelDialogsTest, ANewGunLevelIsAnnouncedWithItsIconAndNumberAndHoldsPlayForOneAndAHalfSeconds) {
   LoadGameplay(0);
-  db().Show(DialogType::GunUnlocked, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
+  NodeItem* unit = nullptr;
+  for (const auto& node : BoardController::Ins()->nodeList)
+    if (node && node->CurNodeItem()) unit = node->CurNodeItem();
+  ASSERT_NE(unit, nullptr);
+  // As a merge announces the level it unlocked (as an Object: NodeItem's own Id() is its gun id).
+  Engine::Object* unlocked = unit;
+  ActionEventDispatcher::ActionEventDispatcher::Ins()->PostEvent(GameplayAction::GUN_UNLOCKED, unlocked);
   auto* dialog = CurrentAs<GunUnlockedDialog>();
   ASSERT_NE(dialog, nullptr);
-  dialog->UpdateUI(nullptr, 5);
-  EXPECT_EQ(TextIn("Number"), "05");
+  EXPECT_EQ(TextIn("Number"), NumberText::TwoDigits(unit->Id() + 1));
+  const auto icon = GameIcon(catalogue->gunShop.gunStats[static_cast<size_t>(unit->Id())].thumb);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(dialog->m_gunIcon->sprite(), icon) << "the unit's own gun";
   EXPECT_TRUE(GameController::IsPausing());
   StepSeconds(1.3);
   EXPECT_TRUE(db().IsShowing(DialogType::GunUnlocked));
@@ -337,7 +353,7 @@ TEST_P(OutOfCoinGivesBackOnlyWhatItTook, WhenClosed) {
   if (c.gameoverWhileShown) ActionEventDispatcher::ActionEventDispatcher::Ins()->PostEvent(GameState::Gameover);
   Click("Ok");
   StepSeconds(1);
-  EXPECT_FALSE(db().IsShowing());
+  EXPECT_FALSE(db().IsShowing(DialogType::OutOfCoin));
   EXPECT_EQ(GameController::state(), c.after);
 }
 
