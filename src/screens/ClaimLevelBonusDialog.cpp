@@ -7,6 +7,7 @@
 #include "flow/GameController.h"
 #include "foundation/Helper.h"
 #include "screens/LevelCompleteDialog.h"
+#include "screens/RewardDialog.h"
 
 namespace Tavrin::Plumeward {
 
@@ -51,11 +52,20 @@ void ClaimLevelBonusDialog::ClaimHandle(int multier) {
   if (m_claimed || !isShowing) return;
   m_claimed = true;
   GameController* game = GameController::Ins();
-  if (game) {
-    game->ClaimLevelBonus(multier);
-    game->CancelInvoke();
+  const bool paid = game && game->ClaimLevelBonus(multier);
+  if (game) game->CancelInvoke();
+  DialogDB* db = DialogDB::Ins();
+  if (!db) return;
+  RewardDialog* reward = paid ? RewardDialog::Make() : nullptr;
+  if (!reward) {
+    db->Show(DialogType::LevelCompleted, ShowType::REPLACE_CURRENT);
+    return;
   }
-  if (DialogDB* db = DialogDB::Ins()) db->Show(DialogType::LevelCompleted, ShowType::REPLACE_CURRENT);
+  reward->AddCoinRewardItem(multier * game->LevelCoinBonus());
+  reward->onDialogCompleteClosed.Add(Engine::Handler<>::From([] {
+    if (DialogDB* dialogs = DialogDB::Ins()) dialogs->Show(DialogType::LevelCompleted, ShowType::REPLACE_CURRENT);
+  }).BoundTo(reward));
+  db->Show(reward, ShowType::REPLACE_CURRENT);
 }
 
 }  // namespace Tavrin::Plumeward

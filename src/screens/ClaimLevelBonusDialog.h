@@ -5,7 +5,9 @@
 // watched to the end pays nothing and the dialog stays). A claim pays once per
 // dialog and the game controller pays a level's bonus once, so no second press
 // pays again. Paid, the game controller's pending calls are cancelled and the
-// level-cleared dialog takes this one's place. The back key does not close
+// reward dialog takes this one's place, showing the coins paid; once it has
+// closed the level-cleared dialog follows. Without a reward dialog (or with
+// nothing paid) the level-cleared dialog follows at once. The back key does not close
 // it: closing it would leave the bonus unpaid and no way on.
 //
 // The ad reward is listened to while the dialog is enabled, on the ad

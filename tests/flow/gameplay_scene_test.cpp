@@ -221,6 +221,8 @@ TEST_F(GameplaySceneTest, AClearedLevelPaysItsBonusOnceAndNextOpensTheNextLevel)
   claim->onClick.Invoke();
   if (Engine::Button* again = claim.Get()) again->onClick.Invoke();  // a second press pays nothing more
   EXPECT_EQ(UserDataHandler::Ins()->coin, coins + bonus);
+  ShownDialog(Panekit::DialogType::Reward);
+  StepSeconds(3);  // the reward closes itself, then the level cleared follows
   Panekit::Dialog* cleared = ShownDialog(Panekit::DialogType::LevelCompleted);
   ButtonIn(cleared, "Next")->onClick.Invoke();
   StepSeconds(1);

@@ -44,6 +44,7 @@
 #include "screens/OutOfCoinDialog.h"
 #include "screens/PauseDialog.h"
 #include "screens/RateDialog.h"
+#include "screens/RewardDialog.h"
 #include "screens/SettingBaseDialog.h"
 #include "screens/SoundBtn.h"
 #include "support/EngineFixture.h"
@@ -159,12 +160,20 @@ class LevelDialogsTest : public Testing::EngineTest {
   // The record as the store holds it, not as the game has it in memory.
   static nlohmann::json StoredRecord() { return nlohmann::json::parse(Engine::PlayerPrefs::GetString("GameData", "{}")); }
   static int Coins() { return UserDataHandler::Ins()->coin; }
+  // The reward dialog in the bonus dialog's place, showing the coins paid.
+  static void ExpectRewardOf(int coins) {
+    const auto* reward = CurrentAs<RewardDialog>();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_EQ(reward->RewardItems().size(), 1u);
+    EXPECT_EQ(reward->RewardItems()[0].amount, coins);
+    EXPECT_EQ(reward->RewardItems()[0].icon, "coin");
+  }
   static TestAds* InstallAds() { return SceneObject::Create("Ads")->AddComponent<TestAds>(); }
 
   std::unique_ptr<GameCatalogue> catalogue;
 };
 
-TEST_F(LevelDialogsTest, TheBonusOfTheFirstLevelIsTitledLevelOneAndPaidOnceThenTheLevelClearedFollows) {
+TEST_F(LevelDialogsTest, TheBonusOfTheFirstLevelIsTitledLevelOnePaidOnceShownAsARewardThenTheLevelClearedFollows) {
   LoadGameplay(0);
   WinLevel();
   const int bonus = GameController::Ins()->LevelCoinBonus();
@@ -178,12 +187,30 @@ TEST_F(LevelDialogsTest, TheBonusOfTheFirstLevelIsTitledLevelOneAndPaidOnceThenT
   Press(claim);
   EXPECT_EQ(Coins(), coins + bonus);
   EXPECT_EQ(StoredRecord()["coin"], coins + bonus) << "saved";
+  ExpectRewardOf(bonus);
   StepSeconds(3);
   ASSERT_TRUE(db().IsShowing(DialogType::LevelCompleted));
   EXPECT_EQ(Title(), "LEVEL 1 CLEARED");
   EXPECT_TRUE(GameController::IsCompleted());
   EXPECT_EQ(db().dialogs.size(), 1u) << "each took the place of the one before";
   EXPECT_EQ(Coins(), coins + bonus) << "paid once";
+}
+
+TEST_F(LevelDialogsTest, WithoutARewardDialogTheBonusIsStillPaidOnceAndTheLevelClearedFollowsAtOnce) {
+  catalogue->dialogs.dialogs[static_cast<size_t>(DialogType::Reward)] = "";
+  LoadGameplay(0);
+  WinLevel();
+  const int bonus = GameController::Ins()->LevelCoinBonus();
+  const int coins = Coins();
+  Open(DialogType::ClaimLevelBonus);
+  const Engine::Ref<Engine::Button> claim = ButtonIn("Claim");
+  Press(claim);
+  Press(claim);
+  EXPECT_EQ(Coins(), coins + bonus);
+  EXPECT_TRUE(db().IsShowing(DialogType::LevelCompleted));
+  StepSeconds(1);
+  Press(claim);
+  EXPECT_EQ(Coins(), coins + bonus);
 }
 
 TEST_F(LevelDialogsTest, TheDoubleClaimWaitsForTheWatchedVideoAndPaysTwiceTheBonusOnce) {
@@ -204,6 +231,7 @@ TEST_F(LevelDialogsTest, TheDoubleClaimWaitsForTheWatchedVideoAndPaysTwiceTheBon
   ads->OnUserReward.Invoke();
   ads->OnUserReward.Invoke();
   EXPECT_EQ(Coins(), coins + 2 * bonus);
+  ExpectRewardOf(2 * bonus);
   StepSeconds(3);
   EXPECT_TRUE(db().IsShowing(DialogType::LevelCompleted));
   EXPECT_GE(ads->interstitials, 1) << "the level cleared asks for an interstitial";
