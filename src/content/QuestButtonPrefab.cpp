@@ -45,7 +45,7 @@ Engine::Button* BuildQuestButton(Engine::RectTransform& zone) {
   count.shadow = true;
   auto* ui = button->gameObject().AddComponent<QuestBtnUI>();
   ui->m_claimableCountingTxt =
-      UiParts::Label(button->transform(), "Count", "", count, {100, 64}, {side * 0.18f, side * 0.45f});
+      UiParts::Label(button->transform(), "Count", "", count, {100, 64}, {side * 0.18f, -side * 0.33f});
   return button;
 }
 
