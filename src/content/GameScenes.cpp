@@ -4,7 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "audio/AudioBase.h"
+#include "audio/AudioController.h"
+#include "audio/GameSounds.h"
 #include "content/DropPrefabs.h"
 #include "content/BoosterShopDialogPrefab.h"
 #include "content/EffectPrefabs.h"
@@ -104,10 +105,11 @@ void BuildLoading(GameScene finalScene) {
 // start-up builds on.
 void BuildAudioPlayer(const GameCatalogue& catalogue) {
   SceneObject* o = SceneObject::Create("Audio");
-  auto* player = o->AddComponent<AudioBase>();
+  auto* player = o->AddComponent<AudioController>();
   player->data = &catalogue.audio;
   player->m_musicAus = o->AddComponent<AudioSource>();
   player->m_sfxAus = o->AddComponent<AudioSource>();
+  AddGameSounds(*player);
 }
 
 void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {

@@ -1,5 +1,6 @@
 #include "flow/GameController.h"
 
+#include "audio/AudioBase.h"
 #include "combat/enemies/Actor.h"
 #include "combat/enemies/EnemyVisual.h"
 #include "combat/shield/Shield.h"
@@ -101,6 +102,7 @@ void GameController::OnDestroy() {
 }
 
 void GameController::RegisterEvents() {
+  if (AudioBase* audio = AudioBase::Ins()) audio->RegisterEvents();
   ActionManagerExtension::RegisterActionEvent(this, EnemyAction::DIE, m_OnEnemyDie);
   ActionManagerExtension::RegisterActionEvent(this, GameState::Gameover, m_OnGameover);
 }

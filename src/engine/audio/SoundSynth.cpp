@@ -116,6 +116,29 @@ ClipPtr SoundSynth::Render(std::string name, std::span<const Tone> tones) {
   return AudioClip::FromFloat(std::move(name), m_sampleRate, 1, std::move(samples));
 }
 
+ClipPtr SoundSynth::Mix(std::string name, std::span<const ClipPtr> layers) const {
+  if (layers.empty()) {
+    Log::Error("SoundSynth \"", name, "\": no layers to mix");
+    return nullptr;
+  }
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const ClipPtr& layer = layers[i];
+    if (!layer || layer->channels() != 1 || layer->format() != SampleFormat::Float32 ||
+        layer->frequency() != m_sampleRate) {
+      Log::Error("SoundSynth \"", name, "\": layer ", i, " is not a mono float clip of ", m_sampleRate, " Hz");
+      return nullptr;
+    }
+    length = std::max(length, layer->floatSamples().size());
+  }
+  std::vector<float> samples(length, 0.0f);
+  for (const ClipPtr& layer : layers) {
+    std::span<const float> source = layer->floatSamples();
+    for (std::size_t i = 0; i < source.size(); ++i) samples[i] += source[i];
+  }
+  return AudioClip::FromFloat(std::move(name), m_sampleRate, 1, std::move(samples));
+}
+
 ClipPtr SoundSynth::Sweep(std::string name, float fromHz, float toHz, float seconds, Waveform waveform) {
   Tone tone{waveform, fromHz, toHz, seconds, 0.4f, {0.005f, seconds * 0.2f, 0.8f, seconds * 0.3f}};
   return Render(std::move(name), tone);

@@ -55,6 +55,12 @@ class SoundSynth {
   // A hiss that dies away, for hits and explosions.
   ClipPtr NoiseBurst(std::string name, float seconds);
 
+  // The clips played together as one: mono float clips of this synth's sample
+  // rate, summed sample by sample, as long as the longest. Chords and layered
+  // music are made this way. Null, after an error line naming the clip, when
+  // there is no layer or a layer is null, not mono float or of another rate.
+  ClipPtr Mix(std::string name, std::span<const ClipPtr> layers) const;
+
   // Equal temperament, 69 = A4 = 440 Hz.
   static float NoteHz(int midiNote);
 

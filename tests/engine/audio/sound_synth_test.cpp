@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/SoundSynth.h"
@@ -180,6 +181,38 @@ TEST(SoundSynth, UnplayableTonesAreRefusedWithALineNamingClipAndTone) {
   EXPECT_EQ(log.Texts(), (std::vector<std::string>{"SoundSynth \"empty\": no tones",
                                                    "SoundSynth \"rate\": sample rate 0 Hz is outside 1..192000",
                                                    "SoundSynth \"long\": the tones last 750 s; a clip lasts at most 600 s"}));
+}
+
+TEST(SoundSynth, MixingSumsLayersOverTheLongest) {
+  SoundSynth synth;
+  const std::vector<ClipPtr> layers{AudioClip::FromFloat("a", kRate, 1, {0.1f, 0.2f, 0.3f}),
+                                    AudioClip::FromFloat("b", kRate, 1, {0.5f, -0.2f})};
+  ClipPtr mixed = synth.Mix("chord", layers);
+  ASSERT_TRUE(mixed);
+  EXPECT_EQ(mixed->name(), "chord");
+  const std::vector<float> expected{0.6f, 0.0f, 0.3f};
+  ASSERT_EQ(mixed->floatSamples().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(mixed->floatSamples()[i], expected[i], 1e-6f);
+}
+
+TEST(SoundSynth, MixingRefusesLayersItCannotAdd) {
+  SoundSynth synth;
+  const ClipPtr mono = AudioClip::FromFloat("mono", kRate, 1, {0.1f});
+  const std::vector<std::pair<std::vector<ClipPtr>, const char*>> cases = {
+      {{}, "SoundSynth \"mix\": no layers to mix"},
+      {{mono, nullptr}, "SoundSynth \"mix\": layer 1 is not a mono float clip of 22050 Hz"},
+      {{AudioClip::FromFloat("stereo", kRate, 2, {0.1f, 0.1f})},
+       "SoundSynth \"mix\": layer 0 is not a mono float clip of 22050 Hz"},
+      {{mono, AudioClip::FromFloat("slow", 8000, 1, {0.1f})},
+       "SoundSynth \"mix\": layer 1 is not a mono float clip of 22050 Hz"},
+      {{AudioClip::FromInt16("ints", kRate, 1, {100})},
+       "SoundSynth \"mix\": layer 0 is not a mono float clip of 22050 Hz"},
+  };
+  for (const auto& [layers, error] : cases) {
+    LogCapture log;
+    EXPECT_FALSE(synth.Mix("mix", layers)) << error;
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{error});
+  }
 }
 
 }  // namespace
