@@ -10,35 +10,35 @@ namespace Tavrin::Plumeward {
 using ActionEventDispatcher::ActionManagerExtension;
 using ActionEventDispatcher::GameplayAction;
 
+// The one list of registrations, so registering and removing never drift apart.
+template <class F>
+void AudioController::EachRegistration(F&& f) {
+  f(GameplayAction::GET_REWARD, m_OnReward);
+  f(GameplayAction::BUY_BOOSTER, m_OnBuyBooster);
+  f(GameplayAction::BUY_GUN, m_OnBuyGunSuccess);
+  f(GameplayAction::UPGRADE_GUN, m_OnUpgrade);
+  f(GameplayAction::UPGRADE_SHEILD, m_OnUpgrade);
+  f(GameplayAction::REPAIR_SHIELD, m_OnUpgrade);
+  f(GameplayAction::UPGRADE_SKILL, m_OnUpgradeSkill);
+  f(GameplayAction::GUN_UNLOCKED, m_OnGunUnlocked);
+  f(GameState::Starting, m_OnGameStarting);
+  f(GameState::Completed, m_OnLevelCompleted);
+  f(GameState::Gameover, m_OnGameover);
+}
+
 // The handlers are fields, equal to themselves from one call to the next, so
 // removing them first takes away exactly the earlier registration.
 void AudioController::RegisterEvents() {
   UnregisterEvents();
-  ActionManagerExtension::RegisterActionEvent(this, GameplayAction::GET_REWARD, m_OnReward);
-  ActionManagerExtension::RegisterActionEvent(this, GameplayAction::BUY_BOOSTER, m_OnBuyBooster);
-  ActionManagerExtension::RegisterActionEvent(this, GameplayAction::BUY_GUN, m_OnBuyGunSuccess);
-  ActionManagerExtension::RegisterActionEvent(this, GameplayAction::UPGRADE_GUN, m_OnUpgrade);
-  ActionManagerExtension::RegisterActionEvent(this, GameplayAction::UPGRADE_SHEILD, m_OnUpgrade);
-  ActionManagerExtension::RegisterActionEvent(this, GameplayAction::REPAIR_SHIELD, m_OnUpgrade);
-  ActionManagerExtension::RegisterActionEvent(this, GameplayAction::UPGRADE_SKILL, m_OnUpgradeSkill);
-  ActionManagerExtension::RegisterActionEvent(this, GameplayAction::GUN_UNLOCKED, m_OnGunUnlocked);
-  ActionManagerExtension::RegisterActionEvent(this, GameState::Starting, m_OnGameStarting);
-  ActionManagerExtension::RegisterActionEvent(this, GameState::Completed, m_OnLevelCompleted);
-  ActionManagerExtension::RegisterActionEvent(this, GameState::Gameover, m_OnGameover);
+  EachRegistration([this](auto id, const EventHandler& handler) {
+    ActionManagerExtension::RegisterActionEvent(this, id, handler);
+  });
 }
 
 void AudioController::UnregisterEvents() {
-  ActionManagerExtension::RemoveActionEvent(this, GameplayAction::GET_REWARD, m_OnReward);
-  ActionManagerExtension::RemoveActionEvent(this, GameplayAction::BUY_BOOSTER, m_OnBuyBooster);
-  ActionManagerExtension::RemoveActionEvent(this, GameplayAction::BUY_GUN, m_OnBuyGunSuccess);
-  ActionManagerExtension::RemoveActionEvent(this, GameplayAction::UPGRADE_GUN, m_OnUpgrade);
-  ActionManagerExtension::RemoveActionEvent(this, GameplayAction::UPGRADE_SHEILD, m_OnUpgrade);
-  ActionManagerExtension::RemoveActionEvent(this, GameplayAction::REPAIR_SHIELD, m_OnUpgrade);
-  ActionManagerExtension::RemoveActionEvent(this, GameplayAction::UPGRADE_SKILL, m_OnUpgradeSkill);
-  ActionManagerExtension::RemoveActionEvent(this, GameplayAction::GUN_UNLOCKED, m_OnGunUnlocked);
-  ActionManagerExtension::RemoveActionEvent(this, GameState::Starting, m_OnGameStarting);
-  ActionManagerExtension::RemoveActionEvent(this, GameState::Completed, m_OnLevelCompleted);
-  ActionManagerExtension::RemoveActionEvent(this, GameState::Gameover, m_OnGameover);
+  EachRegistration([this](auto id, const EventHandler& handler) {
+    ActionManagerExtension::RemoveActionEvent(this, id, handler);
+  });
 }
 
 void AudioController::PlayReward() {

@@ -29,6 +29,9 @@ class AudioController : public AudioBase {
   using EventHandler = ActionEventDispatcher::EventHandler;
   using Payload = Engine::Payload;
 
+  template <class F>
+  void EachRegistration(F&& f);
+
   void OnReward(const Payload&) { PlayReward(); }
   void OnBuyBooster(const Payload&) { PlayBuyBooster(); }
   void OnBuyGunSuccess(const Payload&) { PlayBuyingGun(); }

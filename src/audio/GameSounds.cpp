@@ -116,51 +116,24 @@ class Maker {
                   });
   }
 
-  // Battle: A minor, 128 beats a minute, four bars (7.5 s) of Am F C G.
+  // Battle: A minor, 128 beats a minute, four bars (7.5 s) of Am F C G, the
+  // bass pulsing on every eighth under a four-to-the-floor kick.
   ClipPtr BattleLoopA(std::string name) {
-    const float beat = 60.0f / 128;
-    const std::initializer_list<int> roots{45, 41, 48, 43};
-    const std::initializer_list<int> pulse{0, 0, 0, 0, 0, 0, 0, 0};
-    auto lead = [&](Waveform w, float gain) {
-      return Line({{76, 0.5f}, {76, 0.5f}, {72, 0.5f}, {76, 0.5f}, {79, 1}, {76, 1},
-                   {77, 0.5f}, {76, 0.5f}, {74, 0.5f}, {72, 0.5f}, {74, 2},
-                   {72, 0.5f}, {74, 0.5f}, {76, 1}, {79, 0.5f}, {76, 0.5f}, {72, 1},
-                   {71, 0.5f}, {72, 0.5f}, {74, 1}, {71, 1}, {69, 1}},
-                  beat, w, gain, kLegato);
-    };
-    return Layers(std::move(name), {
-                                       lead(Waveform::Sine, 0.08f),
-                                       lead(Waveform::Square, 0.03f),
-                                       Bass(roots, pulse, beat, Waveform::Square, 0.04f),
-                                       Bass(roots, pulse, beat, Waveform::Sine, 0.1f),
-                                       Drums("x.x.x.x.", 4, beat / 2, Kick(0.14f)),
-                                       Drums("..s...s.", 4, beat / 2, Snare(0.08f)),
-                                       Drums("hhhhhhhh", 4, beat / 2, Hat(0.02f)),
-                                   });
+    return BattleLoop(std::move(name), 128, {45, 41, 48, 43}, {0, 0, 0, 0, 0, 0, 0, 0}, "x.x.x.x.",
+                      {{76, 0.5f}, {76, 0.5f}, {72, 0.5f}, {76, 0.5f}, {79, 1}, {76, 1},
+                       {77, 0.5f}, {76, 0.5f}, {74, 0.5f}, {72, 0.5f}, {74, 2},
+                       {72, 0.5f}, {74, 0.5f}, {76, 1}, {79, 0.5f}, {76, 0.5f}, {72, 1},
+                       {71, 0.5f}, {72, 0.5f}, {74, 1}, {71, 1}, {69, 1}});
   }
 
   // Battle: D minor, 140 beats a minute, four bars (about 6.9 s) of Dm Bb C A,
-  // the A major pulling back to the start.
+  // the A major pulling back to the start; octave-jumping bass, a 3-3-2 kick.
   ClipPtr BattleLoopB(std::string name) {
-    const float beat = 60.0f / 140;
-    const std::initializer_list<int> roots{50, 46, 48, 45};
-    const std::initializer_list<int> octaves{0, 0, 12, 0, 0, 12, 0, 12};
-    auto lead = [&](Waveform w, float gain) {
-      return Line({{74, 0.5f}, {77, 0.5f}, {81, 1}, {79, 0.5f}, {77, 0.5f}, {76, 1},
-                   {74, 1}, {70, 0.5f}, {74, 0.5f}, {77, 2},
-                   {76, 0.5f}, {79, 0.5f}, {84, 1}, {79, 0.5f}, {76, 0.5f}, {72, 1},
-                   {73, 1}, {76, 1}, {81, 1}, {79, 0.5f}, {76, 0.5f}},
-                  beat, w, gain, kLegato);
-    };
-    return Layers(std::move(name), {
-                                       lead(Waveform::Sine, 0.08f),
-                                       lead(Waveform::Square, 0.025f),
-                                       Bass(roots, octaves, beat, Waveform::Square, 0.035f),
-                                       Bass(roots, octaves, beat, Waveform::Sine, 0.09f),
-                                       Drums("x..x..x.", 4, beat / 2, Kick(0.14f)),
-                                       Drums("..s...s.", 4, beat / 2, Snare(0.08f)),
-                                       Drums("hhhhhhhh", 4, beat / 2, Hat(0.02f)),
-                                   });
+    return BattleLoop(std::move(name), 140, {50, 46, 48, 45}, {0, 0, 12, 0, 0, 12, 0, 12}, "x..x..x.",
+                      {{74, 0.5f}, {77, 0.5f}, {81, 1}, {79, 0.5f}, {77, 0.5f}, {76, 1},
+                       {74, 1}, {70, 0.5f}, {74, 0.5f}, {77, 2},
+                       {76, 0.5f}, {79, 0.5f}, {84, 1}, {79, 0.5f}, {76, 0.5f}, {72, 1},
+                       {73, 1}, {76, 1}, {81, 1}, {79, 0.5f}, {76, 0.5f}});
   }
 
   ClipPtr Click(std::string name) {
@@ -267,6 +240,22 @@ class Maker {
   }
 
  private:
+  // Four bars: a lead doubled in sine and square, a bass likewise on one root a
+  // bar, kick, snare on two and four, and eighth-note hats.
+  ClipPtr BattleLoop(std::string name, float bpm, std::initializer_list<int> roots, std::initializer_list<int> bassShape,
+                     std::string_view kick, std::initializer_list<Note> lead) {
+    const float beat = 60.0f / bpm;
+    return Layers(std::move(name), {
+                                       Line(lead, beat, Waveform::Sine, 0.08f, kLegato),
+                                       Line(lead, beat, Waveform::Square, 0.03f, kLegato),
+                                       Bass(roots, bassShape, beat, Waveform::Square, 0.035f),
+                                       Bass(roots, bassShape, beat, Waveform::Sine, 0.09f),
+                                       Drums(kick, 4, beat / 2, Kick(0.14f)),
+                                       Drums("..s...s.", 4, beat / 2, Snare(0.08f)),
+                                       Drums("hhhhhhhh", 4, beat / 2, Hat(0.02f)),
+                                   });
+  }
+
   SoundSynth m_synth{kNoiseSeed};
 };
 

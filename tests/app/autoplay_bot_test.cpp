@@ -100,7 +100,7 @@ TEST_P(AutoplayBotTest, ActsOnlyThroughThePointer) {
     EXPECT_LT(UserDataHandler::Ins()->coin, coins) << "it bought";
     EXPECT_NE(Board(), board) << "it moved and merged";
   } else {
-    EXPECT_EQ(UserDataHandler::Ins()->coin, coins);
+    EXPECT_GE(UserDataHandler::Ins()->coin, coins) << "it bought nothing (the guns' kills may still pay)";
     EXPECT_EQ(Board(), board);
   }
 }
