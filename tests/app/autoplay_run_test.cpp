@@ -41,8 +41,9 @@ TEST_P(AutoplayLevelOne, WinsAndEndsOnItsSummary) {
   EXPECT_LT(seconds, 120);
   const int spent = summary.value("coinsSpent", -1);
   EXPECT_GE(spent, 100) << "the bot bought at least one gun";
-  EXPECT_LE(spent, 300) << "no more than a new player's coins";
-  EXPECT_GE(summary.value("coinsEarned", -1), 0);
+  const int earned = summary.value("coinsEarned", -1);
+  EXPECT_GE(earned, 0);
+  EXPECT_LE(spent, 300 + earned) << "no more than a new player's coins and what the kills paid";
   const double shield = summary.value("shieldLeft", -1.0);
   EXPECT_GT(shield, 0);
   EXPECT_LE(shield, 1);
