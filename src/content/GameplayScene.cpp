@@ -56,7 +56,7 @@ void BuildGameController(std::vector<Ref<SceneObject>> spawnPoints, Shield* shie
 }  // namespace
 
 void BuildGameplayScene() {
-  CreateMainCamera(kSky);
+  CreateShakenMainCamera(kSky);
   BuildBattlefield();
   Shield* shield = BuildShield();
   BuildBattleWall();

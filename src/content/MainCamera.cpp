@@ -1,5 +1,6 @@
 #include "content/MainCamera.h"
 
+#include "camera/CamShake.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 
@@ -12,6 +13,17 @@ Engine::Camera* CreateMainCamera(Engine::Color background) {
   auto* cam = o->AddComponent<Engine::Camera>();
   cam->orthographicSize = 9.6f;
   cam->backgroundColor = background;
+  return cam;
+}
+
+Engine::Camera* CreateShakenMainCamera(Engine::Color background) {
+  Engine::SceneObject* rig = Engine::SceneObject::Create("Camera Rig");
+  rig->SetActive(false);  // so the shake's enable takes the rest position set here
+  auto* shake = rig->AddComponent<CamShake>();
+  shake->camTransform = rig;
+  Engine::Camera* cam = CreateMainCamera(background);
+  cam->transform().SetParent(&rig->transform(), false);
+  rig->SetActive(true);
   return cam;
 }
 

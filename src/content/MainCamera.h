@@ -12,4 +12,8 @@ namespace Tavrin::Plumeward {
 
 Engine::Camera* CreateMainCamera(Engine::Color background);
 
+// The same camera under a "Camera Rig" holder at the origin that carries the
+// scene's CamShake: a shake moves the holder, never the camera's own placement.
+Engine::Camera* CreateShakenMainCamera(Engine::Color background);
+
 }  // namespace Tavrin::Plumeward
