@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/BotLevelEnd.h"
+#include "app/BotSight.h"
 #include "board/BoardController.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
@@ -10,42 +12,18 @@
 #include "combat/shield/Shield.h"
 #include "data/DataGroup.h"
 #include "data/UserDataHandler.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/input/ScriptedInputBackend.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "flow/GameController.h"
 #include "screens/GunSelectionUI.h"
 
 namespace Tavrin::Plumeward {
 namespace {
 
+using BotSight::FindInScene;
+using BotSight::ScreenCentre;
+using BotSight::ScreenOf;
 using Engine::Vec2;
-
-template <class T>
-T* FindInScene() {
-  std::vector<Engine::SceneObject*> roots;
-  Engine::World::Current().GetRoots(roots);
-  for (Engine::SceneObject* root : roots)
-    if (T* found = root->GetComponentInChildren<T>()) return found;
-  return nullptr;
-}
-
-std::optional<Vec2> ScreenCentre(const Engine::Component& element) {
-  const auto* rect = element.GetComponent<Engine::RectTransform>();
-  if (!rect) return std::nullopt;
-  const Engine::Rect r = rect->screenRect();
-  return Vec2{r.x + r.width / 2, r.y + r.height / 2};
-}
-
-std::optional<Vec2> ScreenOf(const Node& node) {
-  const Engine::Camera* camera = Engine::Camera::main();
-  if (!camera) return std::nullopt;
-  const Engine::Vec3 p = camera->WorldToScreenPoint(node.transform().position());
-  return Vec2{p.x, p.y};
-}
 
 // The gun id standing on `node`, or -1 for a free (or stale) slot.
 int UnitOn(const Node& node) {
@@ -66,6 +44,7 @@ void AutoplayBot::Update() {
     --m_rest;
     return;
   }
+  if (m_throughLevelEnds && LevelEndTurn()) return;
   if (!GameController::IsPlaying() || !BoardController::Ins() || BoardController::state != BoardState::None) return;
   if (TryRepair()) return;
   const std::vector<Slot> slots = Survey();
@@ -75,6 +54,17 @@ void AutoplayBot::Update() {
   if (!move) move = BattleMove(slots);
   if (move && TryDrag(*move)) return;
   if (Engine::Button* step = BuyStep()) Tap(*ScreenCentre(*step));
+}
+
+bool AutoplayBot::atLevelEnd() const { return m_throughLevelEnds && BotLevelEnd::Look(false).atEnd; }
+
+bool AutoplayBot::LevelEndTurn() {
+  const BotLevelEnd::Sight sight = BotLevelEnd::Look(m_mayLeave);
+  if (sight.tap) {
+    Tap(*sight.tap);
+    if (sight.atEnd) m_mayLeave = false;
+  }
+  return sight.atEnd || sight.tap;
 }
 
 bool AutoplayBot::TryDrag(const Move& move) {
@@ -218,19 +208,19 @@ std::optional<AutoplayBot::Move> AutoplayBot::BattleMove(const std::vector<Slot>
 }
 
 void AutoplayBot::Tap(Vec2 screen) {
-  m_pointer.PressAt(screen).Idle(kTapHoldFrames).Release().EndFrame();
-  m_rest = kRestFrames;
+  m_pointer.PressAt(screen).Idle(m_habits.tapHoldFrames).Release().EndFrame();
+  m_rest = m_habits.restFrames;
   ++m_gestures;
 }
 
 void AutoplayBot::Drag(Vec2 from, Vec2 to) {
   m_pointer.PressAt(from).Idle(2);
-  for (int step = 1; step <= kDragFrames; ++step) {
-    const float t = static_cast<float>(step) / kDragFrames;
+  for (int step = 1; step <= m_habits.dragFrames; ++step) {
+    const float t = static_cast<float>(step) / m_habits.dragFrames;
     m_pointer.MoveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}).EndFrame();
   }
   m_pointer.Idle(2).Release().EndFrame();
-  m_rest = kRestFrames;
+  m_rest = m_habits.restFrames;
   ++m_gestures;
 }
 

@@ -4,9 +4,11 @@
 // scripted input backend over the screen positions of slots and HUD buttons;
 // what it reads of the game only decides what to do next.
 //
-// Pacing: a tap holds for a few frames, a drag glides over several, and the bot
-// rests between gestures, so it never does more than a few things a second.
-// It waits out merges and acts only while the level is playing.
+// Pacing (its habits, by profile): a tap holds for a few frames, a drag glides
+// over several, and the bot rests between gestures, so it never does more than
+// a few things a second. It waits out merges and plays only while the level
+// is playing. Told to go through the level's end, it claims the bonus and
+// waits before the dialog that leads on until GoOn lets it tap through once.
 //
 // Guns do not aim, so a lane without a battle unit is open. Each turn, the
 // first that applies:
@@ -26,6 +28,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/BotProfile.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
@@ -44,14 +47,16 @@ class RepairShieldButton;
 class AutoplayBot : public Engine::Component {
  public:
   static constexpr float kRepairBelow = 0.35f;  // shield durability rate
-  static constexpr int kTapHoldFrames = 4;
-  static constexpr int kDragFrames = 10;
-  static constexpr int kRestFrames = 12;  // between the end of a gesture and the next decision
 
-  explicit AutoplayBot(Engine::ScriptedInputBackend& pointer) : m_pointer(pointer) {}
+  explicit AutoplayBot(Engine::ScriptedInputBackend& pointer, BotHabits habits = {}, bool throughLevelEnds = false)
+      : m_pointer(pointer), m_habits(habits), m_throughLevelEnds(throughLevelEnds) {}
 
   // Gestures made so far, for tests and the curious.
   int gestures() const { return m_gestures; }
+  // The level-cleared or level-failed dialog is up, waiting for a tap.
+  bool atLevelEnd() const;
+  // Lets the bot tap on from the level's end (Next, or Try Again after a loss) once.
+  void GoOn() { m_mayLeave = true; }
 
   void Update() override;
 
@@ -73,6 +78,7 @@ class AutoplayBot : public Engine::Component {
   static std::optional<Move> CoverMove(const std::vector<Slot>& slots);
   static std::optional<Move> MergeMove(const std::vector<Slot>& slots, bool canRefill);
   static std::optional<Move> BattleMove(const std::vector<Slot>& slots);
+  bool LevelEndTurn();
   bool TryRepair();
   bool CanBuy() { return BuyStep() != nullptr; }
   // The highest gun the panel can browse to whose price the player can pay; -1 for none.
@@ -87,6 +93,9 @@ class AutoplayBot : public Engine::Component {
   RepairShieldButton* RepairButton();
 
   Engine::ScriptedInputBackend& m_pointer;
+  BotHabits m_habits;
+  bool m_throughLevelEnds = false;
+  bool m_mayLeave = false;
   Engine::Ref<GunSelectionUI> m_panel;
   Engine::Ref<RepairShieldButton> m_repair;
   int m_rest = 0;

@@ -54,6 +54,8 @@ const char* CommandLineUsage() {
          "  --scene NAME       the first screen after loading: Menu (the main screen) or Gameplay (the current level)\n"
          "  --seconds S        stop after S seconds of game time (with --frames, whichever comes first)\n"
          "  --autoplay         with --headless and --level N: a bot plays the level, then prints one JSON line\n"
+         "  --bot PROFILE      the bot as a casual or a skilled player (implies --autoplay)\n"
+         "  --levels K         the bot plays K levels in a row from --level N, one JSON line each\n"
          "  --help             this text\n";
 }
 
@@ -108,6 +110,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!numberValue("a number of frames", "a number of frames above 0", cl.drillEvery, 1)) return std::nullopt;
     } else if (a == "--level") {
       if (!numberValue("a level number", "a level number from 1", cl.level, 1)) return std::nullopt;
+    } else if (a == "--levels") {
+      if (!numberValue("a number of levels", "a number of levels from 1", cl.levels, 1)) return std::nullopt;
+    } else if (a == "--bot") {
+      const std::string* v = value("a profile");
+      if (!v) return std::nullopt;
+      const auto profile = ProfileNamed(*v);
+      if (!profile) {
+        error = "plumeward: --bot needs casual or skilled, not " + Quoted(*v);
+        return std::nullopt;
+      }
+      cl.bot = *profile;
+      cl.autoplay = true;
     } else if (a == "--seconds") {
       if (!numberValue("a number of seconds", "a number of seconds above 0", cl.seconds, std::nextafter(0.0, 1.0))) return std::nullopt;
     } else if (a == "--data-dir") {
@@ -137,7 +151,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   }
   // The bot works neither the menu nor a window's own input.
   if (cl.autoplay && (cl.level <= 0 || !cl.headless)) {
-    error = "plumeward: --autoplay needs --headless and --level N";
+    error = cl.bot == BotProfile::Autoplay ? "plumeward: --autoplay needs --headless and --level N"
+                                           : "plumeward: --bot needs --headless and --level N";
+    return std::nullopt;
+  }
+  if (cl.levels > 0 && !cl.autoplay) {
+    error = "plumeward: --levels needs the bot (--autoplay or --bot)";
     return std::nullopt;
   }
   return cl;

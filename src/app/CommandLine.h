@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/BotProfile.h"
+
 namespace Tavrin::Plumeward {
 
 struct CommandLine {
@@ -22,14 +24,19 @@ struct CommandLine {
   std::string scene;
   double seconds = 0;  // above 0: stop after that much game time (with --frames, whichever comes first)
   bool autoplay = false;  // a bot plays --level headless through the pointer, then prints a JSON line
+  BotProfile bot = BotProfile::Autoplay;  // --bot casual|skilled, which implies --autoplay
+  // Above 0: the bot plays that many levels in a row, through the level-end
+  // dialogs; 0: one level, the run ending at its outcome.
+  int levels = 0;
   bool help = false;
 };
 
 // Parses argv; on a wrong option returns nullopt and sets error to one line
 // (values echoed with their control characters escaped). An empty --data-dir or
 // --screenshot is wrong, and so are a --level or --seconds of 0 or less, and
-// --autoplay without --headless and --level, a --scene other than Menu or
-// Gameplay, and --scene Menu with --level. The
+// --autoplay (or --bot) without --headless and --level, a --bot other than
+// casual or skilled, a --levels below 1 or without the bot, a --scene other
+// than Menu or Gameplay, and --scene Menu with --level. The
 // parser does not know the levels: the caller refuses a level past the last
 // one with LevelOutOfRange.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -57,15 +59,21 @@ int AddConsoleSink(bool verbose) {
   });
 }
 
-// Without --frames: 600 frames, unless a game time or a level says when to stop.
+// Without --frames: 600 frames, unless a game time or a level says when to
+// stop; the longest play is per level.
 long long HeadlessFrames(const CommandLine& options) {
   if (options.frames >= 0) return options.frames;
-  return options.seconds > 0 || options.level > 0 ? kLongestHeadlessFrames : 600;
+  return options.seconds > 0 || options.level > 0 ? kLongestHeadlessFrames * std::max(1, options.levels) : 600;
 }
 
 bool TimeIsUp(const CommandLine& options) { return options.seconds > 0 && Time::time() >= options.seconds; }
 
-int RunHeadless(Application& app, const CommandLine& options) {
+// With --levels the bot plays on through the level-end dialogs: each attempt's
+// line is taken when the bot stands before the dialog that leads on (the
+// bonus claimed), and the bot is let through it until K lines are out. A
+// loss is tried again; the game leaving for the menu (after the last level)
+// ends the run.
+int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
   NullRenderer headless(kWindowWidth, kWindowHeight);
   RenderService render(app, headless);
   ScriptedInputBackend scripted;  // no input, or the bot's finger with --autoplay
@@ -79,31 +87,51 @@ int RunHeadless(Application& app, const CommandLine& options) {
   // and with --autoplay the bot and the figures of its one-line summary.
   Ref<LevelReport> report;
   Ref<LevelSummary> summary;
+  Ref<AutoplayBot> bot;
+  bool leftForMenu = false;
   const auto reportLevel = app.scenes().sceneLoaded.Add([&](const Scene& scene, LoadSceneMode) {
+    if (scene.name == EnumName(GameScene::Menu)) leftForMenu = true;
     if (scene.name != EnumName(GameScene::Gameplay)) return;
     report = SceneObject::Create("Level Report")->AddComponent<LevelReport>([](const std::string& line) {
       std::printf("%s\n", line.c_str());
     });
     if (!options.autoplay) return;
-    summary = report->gameObject().AddComponent<LevelSummary>();
-    SceneObject::Create("Autoplay Bot")->AddComponent<AutoplayBot>(scripted);
+    summary = report->gameObject().AddComponent<LevelSummary>(std::string(ProfileName(options.bot)), seed);
+    bot = SceneObject::Create("Autoplay Bot")
+              ->AddComponent<AutoplayBot>(scripted, HabitsOf(options.bot), options.levels > 0);
   });
   const long long frames = HeadlessFrames(options);
+  const int linesWanted = std::max(1, options.levels);
+  int linesOut = 0;
+  auto takeLine = [&] {
+    std::printf("%s\n", summary->TakeLine().c_str());
+    ++linesOut;
+  };
   long long ran = 0;
   while (ran < frames && !app.quitRequested() && !TimeIsUp(options)) {
     app.Tick(kHeadlessFrame);
     ++ran;
+    LevelSummary* level = summary.Get();
+    if (level && level->decided() && !level->taken()) {
+      if (options.levels == 0) {
+        takeLine();
+      } else if (AutoplayBot* player = bot.Get(); player && player->atLevelEnd()) {
+        takeLine();
+        if (linesOut < linesWanted) player->GoOn();
+      }
+    }
     // A game time asked for is played out, past the outcome: the picture of
     // that moment shows what follows it.
-    if (options.level > 0 && options.seconds <= 0 && report && report->decided()) break;
+    const bool done = options.levels > 0 ? linesOut >= linesWanted || leftForMenu : report && report->decided();
+    if (options.level > 0 && options.seconds <= 0 && done) break;
   }
   char stopped[96];
   std::snprintf(stopped, sizeof stopped, "headless run stopped after %lld frames, at %.2f s of game time", ran,
                 static_cast<double>(Time::time()));
   Log::Info(stopped);
   app.scenes().sceneLoaded.Remove(reportLevel);
-  // One level per run: where the level-end dialog waits for a button, the run ends.
-  if (const LevelSummary* done = summary.Get(); done && done->decided()) std::printf("%s\n", done->JsonLine().c_str());
+  // An outcome whose dialogs the run stopped in still has its line.
+  if (LevelSummary* level = summary.Get(); level && level->decided() && !level->taken()) takeLine();
   app.NotifyQuit();
   if (options.screenshot.empty()) return 0;
   auto offscreen = SdlRenderer::Offscreen(kWindowWidth, kWindowHeight, TextureStore::Main());
@@ -226,8 +254,9 @@ int RunGame(const CommandLine& options) {
     Log::RemoveSink(sink);
     return 2;
   }
-  Random::InitState(options.seed.value_or(static_cast<unsigned long long>(
-      std::chrono::system_clock::now().time_since_epoch().count())));
+  const uint64_t seed = options.seed.value_or(
+      static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count()));
+  Random::InitState(seed);
   PlayerPrefs::SetStore(OpenPreferenceStore(GameStoreLocation(options)));
   int code;
   {
@@ -247,7 +276,7 @@ int RunGame(const CommandLine& options) {
     // With --verbose, each screen as it comes.
     const auto tellScene = app.scenes().sceneLoaded.Add(
         [](const Scene& scene, LoadSceneMode) { Log::Info("scene ", scene.name, " loaded"); });
-    code = options.headless ? RunHeadless(app, options) : RunWindowed(app, options);
+    code = options.headless ? RunHeadless(app, options, seed) : RunWindowed(app, options);
     app.scenes().sceneLoaded.Remove(tellScene);
   }
   PlayerPrefs::SetStore(nullptr);

@@ -9,6 +9,7 @@
 #include "flow/GameController.h"
 #include "flow/GameState.h"
 #include "foundation/ActionIds.h"
+#include "waves/Onrush_WaveController.h"
 
 namespace Tavrin::Plumeward {
 
@@ -37,7 +38,8 @@ void LevelSummary::OnStarting(const Engine::Payload&) {
   m_level = record ? record->curLevelId + 1 : 0;
   m_lastCoins = record ? record->coin : 0;
   m_started = true;
-  m_decided = m_won = false;
+  m_decided = m_won = m_taken = false;
+  m_waveLost = 0;
   m_startTime = Engine::Time::time();
   m_seconds = 0;
   m_waves = m_kills = 0;
@@ -63,23 +65,34 @@ void LevelSummary::Decide(bool won) {
   const Shield* shield = game ? game->CurShield() : nullptr;
   // A broken shield reads below zero.
   m_shieldLeft = shield ? std::max(0.0f, shield->DurabilityRemainingRate()) : 0;
+  const Onrush::Onrush_WaveController* wave = game ? game->CurWave() : nullptr;
+  if (!won) m_waveLost = wave ? wave->CurrentWaveIndex() + 1 : 1;
 }
 
 void LevelSummary::SampleCoins() {
   const UserDataHandler* record = UserDataHandler::Ins();
-  if (!m_started || m_decided || !record) return;
+  if (!m_started || m_taken || !record) return;
   const long long now = record->coin;
   if (now > m_lastCoins) m_earned += now - m_lastCoins;
   if (now < m_lastCoins) m_spent += m_lastCoins - now;
   m_lastCoins = now;
 }
 
+std::string LevelSummary::TakeLine() {
+  SampleCoins();
+  m_taken = true;
+  return JsonLine();
+}
+
+// The profile is one of the bot's own names, never outside text.
 std::string LevelSummary::JsonLine() const {
-  char line[256];
+  char line[384];
   std::snprintf(line, sizeof line,
                 "{\"level\":%d,\"won\":%s,\"seconds\":%.1f,\"wavesCleared\":%d,\"kills\":%d,\"coinsEarned\":%lld,"
-                "\"coinsSpent\":%lld,\"shieldLeft\":%.2f}",
-                m_level, m_won ? "true" : "false", m_seconds, m_waves, m_kills, m_earned, m_spent, m_shieldLeft);
+                "\"coinsSpent\":%lld,\"shieldLeft\":%.2f,\"firstWaveLost\":%d,\"coins\":%lld,\"profile\":\"%s\","
+                "\"seed\":%llu}",
+                m_level, m_won ? "true" : "false", m_seconds, m_waves, m_kills, m_earned, m_spent, m_shieldLeft,
+                m_waveLost, m_lastCoins, m_profile.c_str(), static_cast<unsigned long long>(m_seed));
   return line;
 }
 

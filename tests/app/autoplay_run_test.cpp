@@ -31,7 +31,8 @@ TEST_P(AutoplayLevelOne, WinsAndEndsOnItsSummary) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : summary.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"level", "won", "seconds", "wavesCleared", "kills", "coinsEarned",
-                                            "coinsSpent", "shieldLeft"}));
+                                            "coinsSpent", "shieldLeft", "firstWaveLost", "coins", "profile",
+                                            "seed"}));
   EXPECT_EQ(summary.value("level", 0), 1);
   EXPECT_EQ(summary.value("won", false), true);
   EXPECT_EQ(summary.value("wavesCleared", 0), 2);

@@ -62,7 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"SceneMissing", {"--scene"}, "--scene needs a scene name"},
                       BadLine{"SceneMenuWithALevel", {"--scene", "Menu", "--level", "2"}, "--level N starts the Gameplay scene"},
                       BadLine{"AutoplayWithoutLevel", {"--headless", "--autoplay"}, "--autoplay needs --headless and --level"},
-                      BadLine{"AutoplayInAWindow", {"--autoplay", "--level", "1"}, "--autoplay needs --headless"}),
+                      BadLine{"AutoplayInAWindow", {"--autoplay", "--level", "1"}, "--autoplay needs --headless"},
+                      BadLine{"BotUnknown", {"--bot", "expert"}, "--bot needs casual or skilled, not 'expert'"},
+                      BadLine{"BotMissing", {"--headless", "--bot"}, "--bot needs a profile"},
+                      BadLine{"BotWithoutLevel", {"--headless", "--bot", "casual"}, "--bot needs --headless and --level"},
+                      BadLine{"BotInAWindow", {"--bot", "skilled", "--level", "2"}, "--bot needs --headless"},
+                      BadLine{"LevelsZero", {"--levels", "0"}, "--levels needs a number of levels from 1, not '0'"},
+                      BadLine{"LevelsNotANumber", {"--levels", "all"}, "'all'"},
+                      BadLine{"LevelsWithoutTheBot", {"--headless", "--level", "1", "--levels", "3"},
+                              "--levels needs the bot"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, KeepsAFolderAndAFileAsGiven) {
@@ -100,6 +108,27 @@ TEST(CommandLine, TakesALevelAndAGameTime) {
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->level, c.level);
     EXPECT_DOUBLE_EQ(line->seconds, c.seconds);
+  }
+}
+
+TEST(CommandLine, TakesTheBotsProfileAndLevels) {
+  struct Case {
+    std::vector<std::string> args;
+    BotProfile bot;
+    int levels;
+  };
+  for (const Case& c : {Case{{"--autoplay"}, BotProfile::Autoplay, 0},
+                        Case{{"--bot", "casual"}, BotProfile::Casual, 0},
+                        Case{{"--bot", "skilled", "--levels", "30"}, BotProfile::Skilled, 30},
+                        Case{{"--autoplay", "--levels", "2"}, BotProfile::Autoplay, 2}}) {
+    std::vector<std::string> args{"--headless", "--level", "1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::string error;
+    auto line = ParseCommandLine(args, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->autoplay);
+    EXPECT_EQ(line->bot, c.bot);
+    EXPECT_EQ(line->levels, c.levels);
   }
 }
 

@@ -22,9 +22,10 @@ struct HeadlessRun {
   }
 };
 
-inline HeadlessRun RunHeadless(const std::string& options) {
-  TempDir data;
-  const std::string command = "\"" + std::string(PLUMEWARD_BINARY) + "\" --headless --data-dir \"" +
+// `environment` goes before the command ("NAME=value ..."); the store is kept
+// in `data` for the caller to read.
+inline HeadlessRun RunHeadless(const std::string& options, const TempDir& data, const std::string& environment = "") {
+  const std::string command = environment + " \"" + std::string(PLUMEWARD_BINARY) + "\" --headless --data-dir \"" +
                               data.Path().string() + "\" " + options + " 2>/dev/null";
   HeadlessRun run;
   FILE* pipe = popen(command.c_str(), "r");
@@ -38,6 +39,11 @@ inline HeadlessRun RunHeadless(const std::string& options) {
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
   return run;
+}
+
+inline HeadlessRun RunHeadless(const std::string& options) {
+  TempDir data;
+  return RunHeadless(options, data);
 }
 
 }  // namespace Tavrin::Testing

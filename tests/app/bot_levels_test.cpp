@@ -1,0 +1,147 @@
+// The bot's profiles and its runs of levels in a row, played by the game
+// binary headless: one JSON line per level, the record carried between them
+// as the level-end dialogs carry it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "data/assets/AssetFile.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "flow/GameConfigSO.h"
+#include "support/HeadlessRun.h"
+#include "support/TempDir.h"
+
+namespace Tavrin::Plumeward {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::vector<json> SummaryLines(const Testing::HeadlessRun& run) {
+  std::vector<json> lines;
+  for (const std::string& line : run.lines)
+    if (!line.empty() && line.front() == '{') lines.push_back(json::parse(line, nullptr, false));
+  return lines;
+}
+
+json StoredRecord(const Testing::TempDir& data) {
+  std::string error;
+  auto store = Engine::SqlitePreferenceStore::Open((data.Path() / "plumeward.db").string(), &error);
+  EXPECT_NE(store, nullptr) << error;
+  return json::parse(store ? store->GetString("GameData").value_or("") : "", nullptr, false);
+}
+
+int StartingCoins() {
+  GameConfigSO config;
+  std::string error;
+  EXPECT_TRUE(LoadAssetFile(AssetDataDirectory() / GameConfigSO::kFileName, config, error)) << error;
+  return config.startingCoin;
+}
+
+// Each line's coins are the last line's (a new player's grant first) plus
+// what it earned less what it spent.
+void ExpectCoinsChain(const std::vector<json>& lines, long long start) {
+  long long coins = start;
+  for (const json& line : lines) {
+    coins += line.value("coinsEarned", 0LL) - line.value("coinsSpent", 0LL);
+    EXPECT_EQ(line.value("coins", -1LL), coins) << line.dump();
+  }
+}
+
+class BotProfileOnLevelOne : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BotProfileOnLevelOne, Wins) {
+  const std::string profile = GetParam();
+  const Testing::HeadlessRun run = Testing::RunHeadless("--bot " + profile + " --level 1 --seed 4");
+  ASSERT_EQ(run.code, 0);
+  const std::vector<json> lines = SummaryLines(run);
+  ASSERT_EQ(lines.size(), 1u) << "one level, one line";
+  EXPECT_EQ(lines[0].value("won", false), true) << lines[0].dump();
+  EXPECT_EQ(lines[0].value("firstWaveLost", -1), 0);
+  EXPECT_EQ(lines[0].value("profile", ""), profile);
+  EXPECT_EQ(lines[0].value("seed", 0), 4);
+  ExpectCoinsChain(lines, StartingCoins());
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BotProfileOnLevelOne, ::testing::Values("casual", "skilled"));
+
+TEST(BotLevels, CarryTheRecordFromLevelToLevel) {
+  Testing::TempDir data;
+  const Testing::HeadlessRun run = Testing::RunHeadless("--bot skilled --level 1 --levels 3 --seed 2", data);
+  ASSERT_EQ(run.code, 0);
+  const std::vector<json> lines = SummaryLines(run);
+  ASSERT_EQ(lines.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(lines[i].value("level", 0), i + 1);
+    EXPECT_EQ(lines[i].value("won", false), true) << lines[i].dump();
+  }
+  ExpectCoinsChain(lines, StartingCoins());
+  EXPECT_GT(lines[0].value("coinsEarned", 0), 0) << "the claimed bonus counts in the line it was earned in";
+
+  const json record = StoredRecord(data);
+  ASSERT_TRUE(record.is_object());
+  EXPECT_EQ(record.value("coin", -1LL), lines.back().value("coins", -2LL));
+  EXPECT_EQ(record.value("curLevelId", -1), 3) << "level 4 is next";
+  ASSERT_GT(record["levelStates"].size(), 3u);
+  EXPECT_EQ(record["levelStates"][3].value("isUnlocked", false), true);
+}
+
+// The game's data, changed for one case.
+class BotLevelsOnData : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy(AssetDataDirectory(), assets.Path() / "data", fs::copy_options::recursive); }
+  void Change(const char* file, const std::function<void(json&)>& edit) {
+    const fs::path path = assets.Path() / "data" / file;
+    json text = json::parse(std::ifstream(path));
+    edit(text);
+    std::ofstream(path) << text.dump(2);
+  }
+  Testing::HeadlessRun Run(const std::string& options) {
+    return Testing::RunHeadless(options, data, "PLUMEWARD_ASSET_DIR=\"" + assets.Path().string() + "\"");
+  }
+
+  Testing::TempDir assets;
+  Testing::TempDir data;
+};
+
+// Enemies the guns cannot kill and a shield that breaks at the first hit:
+// each loss has its line, and the level is tried again.
+TEST_F(BotLevelsOnData, ALossIsReportedAndTriedAgain) {
+  Change("enemies.json", [](json& enemies) {
+    for (json& enemy : enemies["enemyStats"]) enemy["hp"] = 1000000;
+  });
+  Change("shield.json", [](json& shield) { shield["durability"] = 1; });
+  const Testing::HeadlessRun run = Run("--bot casual --level 1 --levels 2 --seed 3");
+  ASSERT_EQ(run.code, 0);
+  const std::vector<json> lines = SummaryLines(run);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const json& line : lines) {
+    EXPECT_EQ(line.value("level", 0), 1);
+    EXPECT_EQ(line.value("won", true), false) << line.dump();
+    EXPECT_EQ(line.value("firstWaveLost", 0), 1);
+    EXPECT_EQ(line.value("shieldLeft", -1.0), 0);
+  }
+  EXPECT_EQ(StoredRecord(data).value("curLevelId", -1), 0);
+}
+
+// Past the last level the game leaves for the menu, and the run ends there.
+TEST_F(BotLevelsOnData, TheRunEndsAfterTheLastLevel) {
+  Change("levels.json", [](json& levels) {
+    json& all = levels["waveControllers"];
+    all.erase(all.begin() + 2, all.end());
+  });
+  const Testing::HeadlessRun run = Run("--bot skilled --level 1 --levels 5 --seed 1");
+  ASSERT_EQ(run.code, 0);
+  const std::vector<json> lines = SummaryLines(run);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].value("level", 0), 2);
+  EXPECT_EQ(lines[1].value("won", false), true);
+}
+
+}  // namespace
+}  // namespace Tavrin::Plumeward
