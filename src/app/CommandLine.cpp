@@ -15,6 +15,18 @@ bool ParseNumber(const std::string& text, N& out) {
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// "WxH", each side from 2 to 8192 pixels (a screenshot is half of it, at least one pixel).
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+  constexpr int kLeast = 2, kMost = 8192;
+  if (w < kLeast || h < kLeast || w > kMost || h > kMost) return false;
+  width = w, height = h;
+  return true;
+}
+
 // A value echoed in an error: control characters are spelt out, so a newline in
 // an argument cannot split the report or forge a line of its own.
 std::string Quoted(const std::string& text) {
@@ -53,6 +65,7 @@ const char* CommandLineUsage() {
          "  --level N          start level N (1 is the first) at once, skipping the menu\n"
          "  --scene NAME       the first screen after loading: Menu (the main screen) or Gameplay (the current level)\n"
          "  --seconds S        stop after S seconds of game time (with --frames, whichever comes first)\n"
+         "  --screen WxH       with --headless: the screen's size in pixels (default 1080x1920; the screenshot is half)\n"
          "  --autoplay         with --headless and --level N: a bot plays the level, then prints one JSON line\n"
          "  --bot PROFILE      the bot as a casual or a skilled player (implies --autoplay)\n"
          "  --levels K         the bot plays K levels in a row from --level N, one JSON line each\n"
@@ -136,6 +149,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       cl.scene = *v;
+    } else if (a == "--screen") {
+      const std::string* v = value("a size such as 1080x1920");
+      if (!v) return std::nullopt;
+      if (!ParseScreenSize(*v, cl.screenWidth, cl.screenHeight)) {
+        error = "plumeward: --screen needs a size such as 1080x1920 (each side 2 to 8192), not " + Quoted(*v);
+        return std::nullopt;
+      }
     } else if (a == "--screenshot") {
       const std::string* v = nonEmptyValue("a file name");
       if (!v) return std::nullopt;
@@ -147,6 +167,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   }
   if (cl.scene == "Menu" && cl.level > 0) {
     error = "plumeward: --level N starts the Gameplay scene, not --scene Menu";
+    return std::nullopt;
+  }
+  if (cl.screenWidth > 0 && !cl.headless) {
+    error = "plumeward: --screen needs --headless (a window takes its own size)";
     return std::nullopt;
   }
   // The bot works neither the menu nor a window's own input.

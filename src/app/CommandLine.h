@@ -28,6 +28,8 @@ struct CommandLine {
   // Above 0: the bot plays that many levels in a row, through the level-end
   // dialogs; 0: one level, the run ending at its outcome.
   int levels = 0;
+  // Headless: the screen's size in pixels (the screenshot is half of it); 0: 1080 x 1920.
+  int screenWidth = 0, screenHeight = 0;
   bool help = false;
 };
 
@@ -36,7 +38,8 @@ struct CommandLine {
 // --screenshot is wrong, and so are a --level or --seconds of 0 or less, and
 // --autoplay (or --bot) without --headless and --level, a --bot other than
 // casual or skilled, a --levels below 1 or without the bot, a --scene other
-// than Menu or Gameplay, and --scene Menu with --level. The
+// than Menu or Gameplay, --scene Menu with --level, and a --screen that is
+// not WxH (each 2 to 8192) or without --headless. The
 // parser does not know the levels: the caller refuses a level past the last
 // one with LevelOutOfRange.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);

@@ -74,7 +74,9 @@ bool TimeIsUp(const CommandLine& options) { return options.seconds > 0 && Time::
 // loss is tried again; the game leaving for the menu (after the last level)
 // ends the run.
 int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
-  NullRenderer headless(kWindowWidth, kWindowHeight);
+  // Drawn at half the screen's size, as a window shows the default layout.
+  const int outputWidth = Screen::width() / 2, outputHeight = Screen::height() / 2;
+  NullRenderer headless(outputWidth, outputHeight);
   RenderService render(app, headless);
   ScriptedInputBackend scripted;  // no input, or the bot's finger with --autoplay
   InputService input(app, scripted);
@@ -134,7 +136,7 @@ int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
   if (LevelSummary* level = summary.Get(); level && level->decided() && !level->taken()) takeLine();
   app.NotifyQuit();
   if (options.screenshot.empty()) return 0;
-  auto offscreen = SdlRenderer::Offscreen(kWindowWidth, kWindowHeight, TextureStore::Main());
+  auto offscreen = SdlRenderer::Offscreen(outputWidth, outputHeight, TextureStore::Main());
   return offscreen && render.SaveScreenshot(*offscreen, options.screenshot) ? 0 : 1;
 }
 
@@ -146,6 +148,18 @@ int VsyncRate(SDL_Window* window, SDL_Renderer* renderer) {
   int display = SDL_GetWindowDisplayIndex(window);
   if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
   return mode.refresh_rate;
+}
+
+// The display's dots per inch in the renderer's pixels (a high-density
+// window has more of them than points); 160 when SDL cannot tell.
+float DisplayDpi(SDL_Window* window, int outputWidth) {
+  constexpr float kUnknownDpi = 160;
+  float dpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) return kUnknownDpi;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  return width > 0 && outputWidth > 0 ? dpi * static_cast<float>(outputWidth) / static_cast<float>(width) : dpi;
 }
 
 // Losing focus pauses the game; leaving the screen (minimised, hidden, a phone
@@ -209,6 +223,7 @@ int RunWindowed(Application& app, const CommandLine& options) {
   SteadyPacingClock clock;
   FramePacer pacer(clock);
   pacer.SetVsyncRate(VsyncRate(window, renderer->sdlRenderer()));
+  Screen::SetDpi(DisplayDpi(window, renderer->outputWidth()));
   long long frame = 0;
   bool running = true;
   while (running && !app.quitRequested() && (options.frames < 0 || frame < options.frames) && !TimeIsUp(options)) {
@@ -217,8 +232,10 @@ int RunWindowed(Application& app, const CommandLine& options) {
     for (int got = pacer.inBackground() ? SDL_WaitEvent(&e) : SDL_PollEvent(&e); got; got = SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
       ApplyWindowEvent(e, app, pacer);
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
         pacer.SetVsyncRate(VsyncRate(window, renderer->sdlRenderer()));
+        Screen::SetDpi(DisplayDpi(window, renderer->outputWidth()));
+      }
       if (e.type == SDL_RENDER_DEVICE_RESET) renderer->ReleaseTextures();
       sdlInput.Feed(e);
     }
@@ -264,7 +281,10 @@ int RunGame(const CommandLine& options) {
     TweenService tweens(app);
     StateMachineService machines(app);
     Physics2D physics(app);
-    Screen::SetSize(kWindowWidth * 2, kWindowHeight * 2);
+    if (options.screenWidth > 0)
+      Screen::SetSize(options.screenWidth, options.screenHeight);
+    else
+      Screen::SetSize(kWindowWidth * 2, kWindowHeight * 2);
     if (options.demo) {
       RegisterDemoScene(app.scenes(), catalogue->dialogs);
       app.scenes().LoadScene(kDemoScene);

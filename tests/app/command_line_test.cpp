@@ -70,7 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"LevelsZero", {"--levels", "0"}, "--levels needs a number of levels from 1, not '0'"},
                       BadLine{"LevelsNotANumber", {"--levels", "all"}, "'all'"},
                       BadLine{"LevelsWithoutTheBot", {"--headless", "--level", "1", "--levels", "3"},
-                              "--levels needs the bot"}),
+                              "--levels needs the bot"},
+                      BadLine{"ScreenWithoutASize", {"--headless", "--screen", "1080"}, "--screen needs a size such as 1080x1920"},
+                      BadLine{"ScreenTooSmall", {"--headless", "--screen", "1x1920"}, "not '1x1920'"},
+                      BadLine{"ScreenTooLarge", {"--headless", "--screen", "1080x9000"}, "not '1080x9000'"},
+                      BadLine{"ScreenNegative", {"--headless", "--screen", "-1080x1920"}, "not '-1080x1920'"},
+                      BadLine{"ScreenWithTrailingText", {"--headless", "--screen", "1080x1920px"}, "not '1080x1920px'"},
+                      BadLine{"ScreenMissing", {"--headless", "--screen"}, "--screen needs a size"},
+                      BadLine{"ScreenInAWindow", {"--screen", "1080x2520"}, "--screen needs --headless"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, KeepsAFolderAndAFileAsGiven) {
@@ -80,6 +87,14 @@ TEST(CommandLine, KeepsAFolderAndAFileAsGiven) {
   EXPECT_EQ(line->dataDir, " my saves ");
   EXPECT_EQ(line->screenshot, "shot.png");
   EXPECT_EQ(line->drillEvery, 5);
+}
+
+TEST(CommandLine, TakesAHeadlessScreenSize) {
+  std::string error;
+  auto line = ParseCommandLine({"--headless", "--screen", "1536x2048"}, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_EQ(line->screenWidth, 1536);
+  EXPECT_EQ(line->screenHeight, 2048);
 }
 
 TEST(CommandLine, TakesTheFirstScene) {

@@ -109,6 +109,21 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScreenshotOfLoop,
                                            Loop{"DesktopLoop", "", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"}),
                          [](const ::testing::TestParamInfo<Loop>& info) { return std::string(info.param.name); });
 
+// A headless screen of another shape is drawn at half its size, the loading
+// screen's night to every edge.
+TEST_F(ScreenshotOption, AHeadlessScreenOfAnyShapeIsDrawnAtHalfItsSize) {
+  fs::path png = dir / "tall.png";
+  ASSERT_EQ(Run(png, "--headless --screen 1080x2520"), 0);
+  SDL_Surface* loaded = IMG_Load(png.string().c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  Image frame = Image::FromSurface(loaded);
+  SDL_FreeSurface(loaded);
+  ASSERT_EQ(frame.width(), 540);
+  ASSERT_EQ(frame.height(), 1260);
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{539, 0}, std::pair{0, 1259}, std::pair{539, 1259}})
+    EXPECT_EQ(frame.At(x, y), kNight) << x << "," << y;
+}
+
 TEST_F(ScreenshotOption, AnUnwritablePathFailsTheRun) {
   EXPECT_NE(Run(dir / "missing folder" / "shot.png"), 0);
 }
