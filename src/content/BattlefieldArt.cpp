@@ -29,22 +29,24 @@ constexpr float kGroundPixelsPerUnit = 50, kDecorPixelsPerUnit = 100;
 
 constexpr Color kFieldTop = Color::Hex(0xB5CF72), kFieldBottom = Color::Hex(0x80AA4A);
 
-// World rectangle x -5.4 .. 5.4, y bottom .. top, as an image.
+// World rectangle x -7.2 .. 7.2, y bottom .. top, as an image.
 struct Band {
   float bottom, top;
-  int width() const { return static_cast<int>(2 * kViewHalfWidth * kGroundPixelsPerUnit); }
+  int width() const { return static_cast<int>(2 * kArtHalfWidth * kGroundPixelsPerUnit); }
   int height() const { return static_cast<int>(std::lround((top - bottom) * kGroundPixelsPerUnit)); }
-  float X(float worldX) const { return (worldX + kViewHalfWidth) * kGroundPixelsPerUnit; }
+  float X(float worldX) const { return (worldX + kArtHalfWidth) * kGroundPixelsPerUnit; }
+  // Image column to world x.
+  float WorldX(float column) const { return column / kGroundPixelsPerUnit - kArtHalfWidth; }
   float Y(float worldY) const { return (top - worldY) * kGroundPixelsPerUnit; }
   Vec2 P(float worldX, float worldY) const { return {X(worldX), Y(worldY)}; }
   Vec3 center() const { return {0, (bottom + top) / 2, 0}; }
 };
 
-constexpr Band kSky{5.0f, kViewHalfHeight};
+constexpr Band kSky{5.0f, kArtHalfHeight};
 constexpr Band kHills{5.2f, 8.2f};
 constexpr Band kLane{kLaneBottom, kLaneTop};
 constexpr Band kLedge{-0.95f, 0.15f};
-constexpr Band kBoard{-kViewHalfHeight, kBoardTop};
+constexpr Band kBoard{-kArtHalfHeight, kBoardTop};
 
 SpriteRef Make(const char* name, Image image, float pixelsPerUnit) {
   return Engine::TextureStore::Main().CreateSprite(std::string("battlefield/") + name, std::move(image), pixelsPerUnit);
@@ -56,7 +58,7 @@ void Ridge(Painter& p, const Band& band, float base, float amplitude, float phas
   const int w = band.width();
   const float h = static_cast<float>(band.height());
   for (int column = 0; column < w; ++column) {
-    const float u = (static_cast<float>(column) + 0.5f) / static_cast<float>(w);
+    const float u = (band.WorldX(static_cast<float>(column) + 0.5f) + kViewHalfWidth) / (2 * kViewHalfWidth);
     const float y = base + amplitude * (0.6f * std::sin(u * 7.1f + phase) + 0.3f * std::sin(u * 17.0f + phase * 3));
     const float top = band.Y(y);
     p.FillRect(static_cast<float>(column), top, 1, h - top, fill);
@@ -76,7 +78,10 @@ Image Sky() {
   Image image(b.width(), b.height());
   Painter p(image);
   const float w = static_cast<float>(b.width()), h = static_cast<float>(b.height());
-  p.FillRect(0, 0, w, h, Fill::Linear({0, 0}, Color::Hex(0x72B4E2), {0, b.Y(6.0f)}, Color::Hex(0xFFDDA6)));
+  // Deeper blue above the view's top, seen on tall phones.
+  p.FillRect(0, 0, w, b.Y(kViewHalfHeight), Fill::Linear({0, 0}, Color::Hex(0x4F93D0), {0, b.Y(kViewHalfHeight)}, Color::Hex(0x72B4E2)));
+  p.FillRect(0, b.Y(kViewHalfHeight), w, h - b.Y(kViewHalfHeight),
+             Fill::Linear({0, b.Y(kViewHalfHeight)}, Color::Hex(0x72B4E2), {0, b.Y(6.0f)}, Color::Hex(0xFFDDA6)));
   // The sun sinks behind the enemies' side.
   const Vec2 sun = b.P(2.6f, 6.9f);
   p.FillCircle(sun, 110, Color::Hex(0xFFF1C8, 0.12f));
@@ -86,6 +91,11 @@ Image Sky() {
   Cloud(p, b.P(1.0f, 9.0f), 26);
   Cloud(p, b.P(4.4f, 8.1f), 30);
   Cloud(p, b.P(-0.9f, 7.6f), 20);
+  Cloud(p, b.P(-4.6f, 10.6f), 30);
+  Cloud(p, b.P(3.4f, 11.4f), 36);
+  Cloud(p, b.P(-1.2f, 12.6f), 24);
+  Cloud(p, b.P(6.3f, 8.9f), 24);
+  Cloud(p, b.P(-6.4f, 7.9f), 22);
   return image;
 }
 
@@ -93,8 +103,8 @@ Image Sky() {
 void Rampart(Painter& p, const Band& b) {
   const Color wall = Color::Hex(0xB7A9A8), side = Color::Hex(0x9F9096), window = Color::Hex(0x6F6474);
   const Color roof = Color::Hex(0xC47B6B), flag = Color::Hex(0xEDBB4A);
-  p.FillRect(b.X(-5.4f), b.Y(6.75f), b.X(-2.3f) - b.X(-5.4f), b.Y(6.0f) - b.Y(6.75f), wall);
-  for (float x = -5.35f; x < -2.4f; x += 0.3f)
+  p.FillRect(b.X(-kArtHalfWidth), b.Y(6.75f), b.X(-2.3f) - b.X(-kArtHalfWidth), b.Y(6.0f) - b.Y(6.75f), wall);
+  for (float x = -kArtHalfWidth + 0.05f; x < -2.4f; x += 0.3f)
     p.FillRect(b.X(x), b.Y(6.9f), 0.16f * kGroundPixelsPerUnit, 0.16f * kGroundPixelsPerUnit, wall);
   struct Tower {
     float x, width, top;
@@ -125,7 +135,7 @@ Image Hills() {
 
 // Flagstones behind the shield, where the battle units stand.
 void Pavement(Painter& p, const Band& b) {
-  const float left = b.X(-kViewHalfWidth), right = b.X(-3.3f), rowHeight = 0.5f * kGroundPixelsPerUnit;
+  const float left = b.X(-kArtHalfWidth), right = b.X(-3.3f), rowHeight = 0.5f * kGroundPixelsPerUnit;
   p.FillRect(left, 0, right - left + 4, static_cast<float>(b.height()), Color::Hex(0x857A6A));
   const Color stones[] = {Color::Hex(0xC6BAA4), Color::Hex(0xB6A993), Color::Hex(0xCFC2A8)};
   int row = 0;
@@ -156,16 +166,16 @@ Image Lane() {
   p.FillRect(0, b.Y(4.95f), w, b.Y(0.95f) - b.Y(4.95f), trodden);
   p.FillRect(0, b.Y(0.95f), w, b.Y(0.45f) - b.Y(0.95f), Fill::Linear({0, b.Y(0.95f)}, trodden, {0, b.Y(0.45f)}, none));
   // Worn tracks along the lanes and blades of grass all over.
-  for (int i = 0; i < 70; ++i) {
-    const Vec2 at = b.P(-3.0f + 4.2f * (ArtScatter(i, 1) + 1), 3.0f + 2.0f * ArtScatter(i, 2));
+  for (int i = 0; i < 90; ++i) {
+    const Vec2 at = b.P(-3.0f + 5.1f * (ArtScatter(i, 1) + 1), 3.0f + 2.0f * ArtScatter(i, 2));
     const float length = 10 + 8 * ArtScatter(i, 3);
     p.Line(at, {at.x + length, at.y + ArtScatter(i, 4)}, 2, Color::Hex(0x9E8150, 0.18f));
   }
-  for (int i = 0; i < 700; ++i) {
+  for (int i = 0; i < 930; ++i) {
     const float worldY = kLaneBottom + (kLaneTop - kLaneBottom) * (ArtScatter(i, 5) + 1) / 2;
     const bool onTrack = worldY > 0.8f && worldY < 5.1f;
     if (onTrack && i % 4 != 0) continue;
-    const Vec2 at = b.P(kViewHalfWidth * ArtScatter(i, 6), worldY);
+    const Vec2 at = b.P(kArtHalfWidth * ArtScatter(i, 6), worldY);
     const Color blade = i % 3 == 0 ? Color::Hex(0xD8EC9A, 0.45f) : Color::Hex(0x5D8A3A, 0.4f);
     p.Line(at, {at.x + 1.5f * ArtScatter(i, 7), at.y - 4 - 2 * ArtScatter(i, 8)}, 1.3f, blade);
   }
@@ -203,17 +213,24 @@ Image BoardGround() {
   // Mown stripes across the camp ground, and a trodden patch where the board stands.
   const float stripe = 0.9f * kGroundPixelsPerUnit;
   for (float y = stripe / 2; y < h; y += 2 * stripe) p.FillRect(0, y, w, stripe, Color::Hex(0x000000, 0.06f));
-  p.FillEllipse({w / 2, h * 0.45f}, {w * 0.44f, h * 0.42f},
-                Fill::Radial({w / 2, h * 0.45f}, w * 0.44f, Color::Hex(0x8A7A50, 0.22f), Color::Hex(0x8A7A50, 0)));
-  for (int i = 0; i < 900; ++i) {
+  // Sized by the view, which the board fills, not by the art around it.
+  const float viewWidth = 2 * kViewHalfWidth * kGroundPixelsPerUnit;
+  const float viewDepth = (kBoardTop + kViewHalfHeight) * kGroundPixelsPerUnit;
+  const Vec2 patch = b.P(0, kBoardTop - (kBoardTop + kViewHalfHeight) * 0.45f);
+  p.FillEllipse(patch, {viewWidth * 0.44f, viewDepth * 0.42f},
+                Fill::Radial(patch, viewWidth * 0.44f, Color::Hex(0x8A7A50, 0.22f), Color::Hex(0x8A7A50, 0)));
+  for (int i = 0; i < 1700; ++i) {
     const Vec2 at{w / 2 * (1 + ArtScatter(i, 21)), h / 2 * (1 + ArtScatter(i, 22))};
     const Color blade = i % 3 ? Color::Hex(0x26361C, 0.3f) : Color::Hex(0x8AAE62, 0.22f);
     p.Line(at, {at.x + 1.5f * ArtScatter(i, 23), at.y - 4 - 2 * ArtScatter(i, 24)}, 1.3f, blade);
   }
-  // Darker towards the sides, so the board in the middle reads first.
+  // Darker towards the view's sides and beyond, so the board in the middle reads first.
   const Color edge = Color::Hex(0x1A2412, 0.4f), clear = Color::Hex(0x1A2412, 0);
-  p.FillRect(0, 0, 70, h, Fill::Linear({0, 0}, edge, {70, 0}, clear));
-  p.FillRect(w - 70, 0, 70, h, Fill::Linear({w, 0}, edge, {w - 70, 0}, clear));
+  const float left = b.X(-kViewHalfWidth), right = b.X(kViewHalfWidth);
+  p.FillRect(0, 0, left, h, edge);
+  p.FillRect(right, 0, w - right, h, edge);
+  p.FillRect(left, 0, 70, h, Fill::Linear({left, 0}, edge, {left + 70, 0}, clear));
+  p.FillRect(right - 70, 0, 70, h, Fill::Linear({right, 0}, edge, {right - 70, 0}, clear));
   return image;
 }
 

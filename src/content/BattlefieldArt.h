@@ -14,6 +14,10 @@ namespace Tavrin::Plumeward {
 namespace Battlefield {
 // World units, in the portrait view x -5.4 .. 5.4, y -9.6 .. 9.6.
 inline constexpr float kViewHalfWidth = 5.4f, kViewHalfHeight = 9.6f;
+// The art reaches past that view, so that screens of other shapes see it to
+// their edges: as wide as a 3:4 tablet shows (x -7.2 .. 7.2) and as tall as a
+// phone of up to about 9:22.7 shows with the whole width in view (y -13.6 .. 13.6).
+inline constexpr float kArtHalfWidth = 7.2f, kArtHalfHeight = 13.6f;
 inline constexpr float kLaneBottom = -0.2f, kLaneTop = 5.8f;  // the ground enemies walk on
 // Where enemies' bodies are, from the right edge to the shield's face: no
 // decoration there.

@@ -56,7 +56,7 @@ void BuildGameController(std::vector<Ref<SceneObject>> spawnPoints, Shield* shie
 }  // namespace
 
 void BuildGameplayScene() {
-  CreateShakenMainCamera(kSky);
+  CreateGameplayCamera(kSky);
   BuildBattlefield();
   Shield* shield = BuildShield();
   BuildBattleWall();

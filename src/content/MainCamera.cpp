@@ -1,6 +1,8 @@
 #include "content/MainCamera.h"
 
 #include "camera/CamShake.h"
+#include "camera/ViewFitter.h"
+#include "content/BattlefieldArt.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 
@@ -16,13 +18,14 @@ Engine::Camera* CreateMainCamera(Engine::Color background) {
   return cam;
 }
 
-Engine::Camera* CreateShakenMainCamera(Engine::Color background) {
+Engine::Camera* CreateGameplayCamera(Engine::Color background) {
   Engine::SceneObject* rig = Engine::SceneObject::Create("Camera Rig");
   rig->SetActive(false);  // so the shake's enable takes the rest position set here
   auto* shake = rig->AddComponent<CamShake>();
   shake->camTransform = rig;
   Engine::Camera* cam = CreateMainCamera(background);
   cam->transform().SetParent(&rig->transform(), false);
+  cam->gameObject().AddComponent<ViewFitter>()->viewSize = {2 * Battlefield::kViewHalfWidth, 2 * Battlefield::kViewHalfHeight};
   rig->SetActive(true);
   return cam;
 }

@@ -12,8 +12,10 @@ namespace Tavrin::Plumeward {
 
 Engine::Camera* CreateMainCamera(Engine::Color background);
 
-// The same camera under a "Camera Rig" holder at the origin that carries the
-// scene's CamShake: a shake moves the holder, never the camera's own placement.
-Engine::Camera* CreateShakenMainCamera(Engine::Color background);
+// The level's camera: the same, keeping the whole battlefield view on any
+// screen (taller than 9.6 half units where the screen is narrower than 9:16),
+// under a "Camera Rig" holder at the origin that carries the scene's CamShake:
+// a shake moves the holder, never the camera's own placement.
+Engine::Camera* CreateGameplayCamera(Engine::Color background);
 
 }  // namespace Tavrin::Plumeward

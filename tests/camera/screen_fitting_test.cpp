@@ -8,6 +8,7 @@
 #include "camera/ResolutionFitter.h"
 #include "camera/ScreenFitter.h"
 #include "camera/ScreenFixture.h"
+#include "camera/ViewFitter.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -187,6 +188,27 @@ TEST_F(ScreenFitterTest, TheLimitAreaSitsOnTheCamerasLeftEdge) {
     EXPECT_NEAR(o->transform().position().x, x, 1e-5f) << w << " x " << h;
     EXPECT_EQ(o->transform().position().y, -2);
     EXPECT_NEAR(o->GetComponent<LimitAreaSceneFitter>()->camSize().x, -2 * (x - 0.5f), 1e-5f);
+  }
+}
+
+}  // namespace
+}  // namespace Tavrin::Plumeward
+
+namespace Tavrin::Plumeward {
+namespace {
+
+class ViewFitterTest : public Testing::ScreenTest {};
+
+TEST_F(ViewFitterTest, KeepsTheWholeViewOnAnyScreenAndRefitsWhenTheScreenChanges) {
+  Engine::Screen::SetSize(1080, 1920);
+  cam->gameObject().AddComponent<ViewFitter>()->viewSize = {10.8f, 19.2f};
+  struct Case { int width, height; float halfHeight; };
+  // 9:16 exactly, a tall phone (full width kept, more height), a tablet (more
+  // width), then a minimised window, which changes nothing.
+  for (Case c : {Case{1080, 1920, 9.6f}, Case{1080, 2520, 12.6f}, Case{1536, 2048, 9.6f}, Case{0, 0, 9.6f}}) {
+    Engine::Screen::SetSize(c.width, c.height);
+    Step();
+    EXPECT_NEAR(cam->orthographicSize, c.halfHeight, 1e-4f) << c.width << " x " << c.height;
   }
 }
 

@@ -47,9 +47,10 @@ TEST_F(BattlefieldArtTest, BuildsQuietlyBehindEverythingAndFillsTheView) {
     ASSERT_NE(s->sprite(), nullptr) << s->gameObject().name();
     EXPECT_EQ(s->sortingLayerName(), "Background") << s->gameObject().name();
   }
-  // No hole shows the camera's colour: every point of the view is under a sprite.
-  for (float y = -kViewHalfHeight; y <= kViewHalfHeight; y += 0.2f)
-    for (float x = -kViewHalfWidth; x <= kViewHalfWidth; x += 0.2f) {
+  // No hole shows the camera's colour: every point the art reaches is under a
+  // sprite (a 3:4 tablet's width, a 9:22 phone's height).
+  for (float y = -kArtHalfHeight; y <= kArtHalfHeight; y += 0.2f)
+    for (float x = -kArtHalfWidth; x <= kArtHalfWidth; x += 0.2f) {
       bool covered = false;
       for (const SpriteRenderer* s : sprites) covered = covered || Covers(*s, x, y);
       ASSERT_TRUE(covered) << "nothing drawn at (" << x << ", " << y << ")";
