@@ -55,6 +55,13 @@ class ScreenshotOption : public ::testing::Test {
     return std::system(command.c_str());
   }
 
+  static void Load(const fs::path& png, Image& frame) {
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    frame = Image::FromSurface(loaded);
+    SDL_FreeSurface(loaded);
+  }
+
   // One folder per test: ctest runs them side by side.
   Testing::TempDir temp;
   fs::path dir = temp.Path();
@@ -74,10 +81,8 @@ TEST_P(ScreenshotOfLoop, TheLastFrameIsTheLoadingScreen) {
   fs::path png = dir / "last frame.png";
   ASSERT_EQ(Run(png, GetParam().options, GetParam().environment), 0);
 
-  SDL_Surface* loaded = IMG_Load(png.string().c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  Image frame = Image::FromSurface(loaded);
-  SDL_FreeSurface(loaded);
+  Image frame;
+  ASSERT_NO_FATAL_FAILURE(Load(png, frame));
   ASSERT_EQ(frame.width(), 540);
   ASSERT_EQ(frame.height(), 960);
 
@@ -114,10 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScreenshotOfLoop,
 TEST_F(ScreenshotOption, AHeadlessScreenOfAnyShapeIsDrawnAtHalfItsSize) {
   fs::path png = dir / "tall.png";
   ASSERT_EQ(Run(png, "--headless --screen 1080x2520"), 0);
-  SDL_Surface* loaded = IMG_Load(png.string().c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  Image frame = Image::FromSurface(loaded);
-  SDL_FreeSurface(loaded);
+  Image frame;
+  ASSERT_NO_FATAL_FAILURE(Load(png, frame));
   ASSERT_EQ(frame.width(), 540);
   ASSERT_EQ(frame.height(), 1260);
   for (auto [x, y] : {std::pair{0, 0}, std::pair{539, 0}, std::pair{0, 1259}, std::pair{539, 1259}})
