@@ -171,4 +171,13 @@ struct EnumNames<Ads::ConsentStatus> {
       {{E::Unknown, "Unknown"}, {E::NotRequired, "NotRequired"}, {E::Required, "Required"}, {E::Obtained, "Obtained"}});
 };
 
+template <>
+struct EnumNames<Ads::FullScreenFormat> {
+  using E = Ads::FullScreenFormat;
+  static constexpr auto entries = std::to_array<EnumEntry<E>>({{E::Interstitial, "Interstitial"},
+                                                               {E::AppOpen, "AppOpen"},
+                                                               {E::Rewarded, "Rewarded"},
+                                                               {E::RewardedInterstitial, "RewardedInterstitial"}});
+};
+
 }  // namespace Tavrin::Engine
