@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/BotDialogs.h"
 #include "app/BotLevelEnd.h"
+#include "app/BotPlay.h"
 #include "app/BotSight.h"
 #include "board/BoardController.h"
 #include "board/Node.h"
@@ -12,7 +14,9 @@
 #include "combat/shield/Shield.h"
 #include "data/DataGroup.h"
 #include "data/UserDataHandler.h"
+#include "dialogs/DialogDB.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "flow/GameController.h"
 #include "screens/GunSelectionUI.h"
@@ -45,15 +49,37 @@ void AutoplayBot::Update() {
     return;
   }
   if (m_throughLevelEnds && LevelEndTurn()) return;
+  if (HabitDialogTurn()) return;
   if (!GameController::IsPlaying() || !BoardController::Ins() || BoardController::state != BoardState::None) return;
   if (TryRepair()) return;
+  if (m_habits.skills && TapAt(BotPlay::SkillTap())) return;
   const std::vector<Slot> slots = Survey();
   const bool hasSpare = std::any_of(slots.begin(), slots.end(), [](const Slot& s) { return !s.battle && s.id >= 0; });
   std::optional<Move> move = CoverMove(slots);
   if (!move) move = MergeMove(slots, hasSpare || CanBuy());
   if (!move) move = BattleMove(slots);
   if (move && TryDrag(*move)) return;
+  const bool habitsOpen = Engine::Time::time() >= m_habitsRestUntil;
+  if (habitsOpen && m_habits.quests && TapAt(BotPlay::QuestTap())) return;
+  if (habitsOpen && m_habits.chests && TapAt(BotPlay::ChestTap())) return;
+  if (habitsOpen && m_habits.boosters && TapAt(BotPlay::BoosterTap())) return;
   if (Engine::Button* step = BuyStep()) Tap(*ScreenCentre(*step));
+}
+
+bool AutoplayBot::TapAt(const std::optional<Vec2>& at) {
+  if (at) Tap(*at);
+  return at.has_value();
+}
+
+bool AutoplayBot::HabitDialogTurn() {
+  const Panekit::DialogDB* dialogs = Panekit::DialogDB::Ins();
+  const Panekit::Dialog* shown = dialogs ? dialogs->current.Get() : nullptr;
+  if (!shown) return false;
+  const BotDialogs::Answer answer = BotDialogs::Look(*shown, BotPlay::Reserve());
+  if (!answer.mine) return false;
+  if (answer.tap) Tap(*answer.tap);
+  if (answer.tap && answer.closing) m_habitsRestUntil = Engine::Time::time() + kHabitPause;
+  return true;
 }
 
 bool AutoplayBot::atLevelEnd() const { return m_throughLevelEnds && BotLevelEnd::Look(false).atEnd; }

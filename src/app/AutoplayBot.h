@@ -22,6 +22,11 @@
 //   drag it there (a swap when the slot is taken);
 // - a free slot and a gun affordable: buy the best one the gun panel can show
 //   (the unlocked guns from the first on), browsing to it a tap a turn.
+// With the skilled habits (see BotPlay and BotDialogs) a charged skill goes
+// off right after a repair when the wall is crowded, and after the board's
+// moves come a quest to claim, then the gun, then a chest to open, then a
+// booster to buy. A habit's dialog that the bot leaves with nothing done is
+// not opened again for kHabitPause seconds.
 //
 // The backend is not owned and must outlive the bot; buttons and slots are
 // held by handle and looked up again when gone.
@@ -47,6 +52,7 @@ class RepairShieldButton;
 class AutoplayBot : public Engine::Component {
  public:
   static constexpr float kRepairBelow = 0.35f;  // shield durability rate
+  static constexpr double kHabitPause = 5;  // game seconds
 
   explicit AutoplayBot(Engine::ScriptedInputBackend& pointer, BotHabits habits = {}, bool throughLevelEnds = false)
       : m_pointer(pointer), m_habits(habits), m_throughLevelEnds(throughLevelEnds) {}
@@ -79,6 +85,8 @@ class AutoplayBot : public Engine::Component {
   static std::optional<Move> MergeMove(const std::vector<Slot>& slots, bool canRefill);
   static std::optional<Move> BattleMove(const std::vector<Slot>& slots);
   bool LevelEndTurn();
+  bool HabitDialogTurn();
+  bool TapAt(const std::optional<Engine::Vec2>& at);
   bool TryRepair();
   bool CanBuy() { return BuyStep() != nullptr; }
   // The highest gun the panel can browse to whose price the player can pay; -1 for none.
@@ -96,6 +104,7 @@ class AutoplayBot : public Engine::Component {
   BotHabits m_habits;
   bool m_throughLevelEnds = false;
   bool m_mayLeave = false;
+  double m_habitsRestUntil = 0;
   Engine::Ref<GunSelectionUI> m_panel;
   Engine::Ref<RepairShieldButton> m_repair;
   int m_rest = 0;

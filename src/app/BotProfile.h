@@ -2,7 +2,8 @@
 // How the autoplay bot plays: its pace and which of a player's habits it has.
 // Every profile keeps the lanes guarded, merges, buys guns and repairs the
 // shield, a few gestures a second; the casual player does the same at a
-// slower pace.
+// slower pace; the skilled one also fires collected skills, claims quests,
+// opens chests and buys boosters.
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,10 @@ struct BotHabits {
   int tapHoldFrames = 4;
   int dragFrames = 10;
   int restFrames = 12;  // between the end of a gesture and the next decision
+  bool skills = false;
+  bool quests = false;
+  bool chests = false;
+  bool boosters = false;
 };
 
 BotHabits HabitsOf(BotProfile profile);

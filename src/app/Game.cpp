@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -37,6 +38,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiPainter.h"
@@ -85,6 +87,13 @@ int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
   NullAudioBackend muted;
   AudioService audio(app, muted);
   render.noCameraColor = kBackground;
+  // The bot's device clock keeps step with game time from the run's start, so
+  // a booster lasts its seconds of play and a seed replays the same run. A
+  // whole-second start keeps the clock's rounding the same from run to run.
+  if (options.autoplay) {
+    const double clockStart = std::floor(WallClock::LocalSeconds());
+    WallClock::SetOverride([clockStart] { return clockStart + Time::unscaledTime(); });
+  }
   // Each gameplay scene gets a report of its level's course on standard output,
   // and with --autoplay the bot and the figures of its one-line summary.
   Ref<LevelReport> report;
@@ -135,6 +144,7 @@ int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
   // An outcome whose dialogs the run stopped in still has its line.
   if (LevelSummary* level = summary.Get(); level && level->decided() && !level->taken()) takeLine();
   app.NotifyQuit();
+  WallClock::ClearOverride();
   if (options.screenshot.empty()) return 0;
   auto offscreen = SdlRenderer::Offscreen(outputWidth, outputHeight, TextureStore::Main());
   return offscreen && render.SaveScreenshot(*offscreen, options.screenshot) ? 0 : 1;
