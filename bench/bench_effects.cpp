@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ struct Stream {
   int copies;
   float perSecond;
 };
-constexpr Stream kStreams[] = {{24, 60}, {12, 30}, {6, 3}, {8, 6}, {8, 6}};  // in kEffectRecipes order
+constexpr Stream kStreams[] = {{24, 60}, {12, 30}, {6, 3}, {8, 6}, {8, 6}, {8, 6}, {8, 4}};
+static_assert(std::size(kStreams) == Plumeward::kEffectRecipes.size(), "one stream per effect, in kEffectRecipes order");
 
 void BM_EffectsPlaying(benchmark::State& state) {
   Application app;

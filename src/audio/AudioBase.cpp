@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/time/Time.h"
 #include "foundation/Helper.h"
 #include "foundation/InterfaceSlot.h"
 
@@ -25,6 +26,15 @@ void AudioBase::PlaySound(std::string_view clip, Engine::AudioSource* aus) {
   Engine::AudioSource* source = aus ? aus : m_sfxAus.Get();
   Engine::ClipPtr found = Clip(clip);
   if (!source || !found) return;
+  source->PlayOneShot(found);
+}
+
+void AudioBase::PlayEffectSound(std::span<const std::string> clips, Engine::AudioSource* aus) {
+  const std::string* name = clips.size() == 1 ? &clips.front() : Helper::GetRandom(clips);
+  Engine::AudioSource* source = aus ? aus : m_sfxAus.Get();
+  if (!name || !source || !source->isActiveAndEnabled()) return;
+  Engine::ClipPtr found = Clip(*name);
+  if (!m_effectVoices.Admit(found, source->volume(), Engine::Time::unscaledTime())) return;
   source->PlayOneShot(found);
 }
 

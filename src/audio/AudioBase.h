@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "audio/EffectVoices.h"
 #include "audio/IVolumeControl.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Handler.h"
@@ -37,6 +38,11 @@ class AudioBase : public Singleton<AudioBase>, public IVolumeControl {
   // the one-shot itself plays at full scale.
   virtual void PlaySound(std::span<const std::string> clips, Engine::AudioSource* aus = nullptr);
   virtual void PlaySound(std::string_view clip, Engine::AudioSource* aus = nullptr);
+  // The same for the effects that many copies play at once, within the
+  // limits of EffectVoices: one the crowd has no room for is not played. A
+  // list of one clip is played without a draw, so such effects leave the
+  // game's seeded sequence as it was.
+  void PlayEffectSound(std::span<const std::string> clips, Engine::AudioSource* aus = nullptr);
   // One random clip of `musics` (or `music`) as the music, replacing what played.
   virtual void PlayMusic(std::span<const std::string> musics, bool loop);
   virtual void PlayMusic(std::string_view music, bool canLoop);
@@ -57,6 +63,7 @@ class AudioBase : public Singleton<AudioBase>, public IVolumeControl {
   void PlayOn(Engine::AudioSource& source, const Engine::ClipPtr& clip, bool loop, float volume);
 
   std::map<std::string, Engine::ClipPtr, std::less<>> m_clips;
+  EffectVoices m_effectVoices;
 };
 
 }  // namespace Tavrin::Plumeward

@@ -239,6 +239,65 @@ class Maker {
                                    });
   }
 
+  // Effects played by many copies at once sit lower than the rest, the
+  // small ones lowest: a bullet's hit and a shot are heard dozens of times a
+  // second.
+  ClipPtr Hit(std::string name) {
+    return Layers(std::move(name), {
+                                       {Tone{Waveform::Noise, 5000, 1500, 0.07f, 0.08f, {0.001f, 0.04f, 0.1f, 0.02f}}},
+                                       {Tone{Waveform::Sine, 320, 120, 0.08f, 0.07f, {0.002f, 0.05f, 0.1f, 0.02f}}},
+                                   });
+  }
+
+  // A dull pop at the muzzle.
+  ClipPtr Shot(std::string name) {
+    return Layers(std::move(name), {
+                                       {Tone{Waveform::Noise, 3000, 700, 0.06f, 0.05f, {0.001f, 0.035f, 0.1f, 0.02f}}},
+                                       {Tone{Waveform::Sine, 190, 80, 0.07f, 0.065f, {0.002f, 0.04f, 0.1f, 0.02f}}},
+                                   });
+  }
+
+  // A puff of smoke with a falling note.
+  ClipPtr EnemyDeath(std::string name) {
+    return Layers(std::move(name), {
+                                       {Tone{Waveform::Noise, 1800, 500, 0.3f, 0.085f, {0.005f, 0.1f, 0.4f, 0.15f}}},
+                                       {Tone{Waveform::Sine, 560, 180, 0.22f, 0.085f, {0.004f, 0.08f, 0.4f, 0.1f}}},
+                                   });
+  }
+
+  // A soft rising shimmer where an enemy steps out.
+  ClipPtr EnemyAppear(std::string name) {
+    return Layers(std::move(name), {
+                                       {Tone{Waveform::Sine, 700, 1400, 0.35f, 0.075f, {0.06f, 0.1f, 0.6f, 0.18f}}},
+                                       {Tone{Waveform::Sine, 1050, 2100, 0.35f, 0.04f, {0.08f, 0.1f, 0.6f, 0.18f}}},
+                                   });
+  }
+
+  // Stone struck: a thud and a gritty crumble.
+  ClipPtr ShieldHit(std::string name) {
+    return Layers(std::move(name), {
+                                       {Tone{Waveform::Sine, 110, 50, 0.3f, 0.19f, {0.002f, 0.1f, 0.3f, 0.15f}}},
+                                       {Tone{Waveform::Noise, 1400, 300, 0.28f, 0.14f, {0.002f, 0.08f, 0.3f, 0.15f}}},
+                                   });
+  }
+
+  // A fireball bursting: a roar of flame dying to a low rumble.
+  ClipPtr FireballHit(std::string name) {
+    return Layers(std::move(name), {
+                                       {Tone{Waveform::Noise, 5000, 600, 0.45f, 0.15f, {0.003f, 0.15f, 0.4f, 0.25f}}},
+                                       {Tone{Waveform::Sine, 150, 55, 0.45f, 0.13f, {0.003f, 0.15f, 0.4f, 0.25f}}},
+                                   });
+  }
+
+  // The big blow: a sharp crack, a roar and a long falling boom.
+  ClipPtr Explosion(std::string name) {
+    return Layers(std::move(name), {
+                                       {Tone{Waveform::Noise, 9000, 3000, 0.08f, 0.12f, {0.001f, 0.05f, 0.2f, 0.03f}}},
+                                       {Tone{Waveform::Noise, 2500, 150, 0.9f, 0.17f, {0.004f, 0.25f, 0.35f, 0.5f}}},
+                                       {Tone{Waveform::Sine, 110, 32, 0.9f, 0.19f, {0.004f, 0.3f, 0.35f, 0.5f}}},
+                                   });
+  }
+
  private:
   // Four bars: a lead doubled in sine and square, a bass likewise on one root a
   // bar, kick, snare on two and four, and eighth-note hats.
@@ -271,7 +330,10 @@ std::vector<ClipPtr> MakeGameSounds() {
       make.BattleLoopA("music_battle_1"), make.BattleLoopB("music_battle_2"),
       make.MenuLoop("music_menu"),         make.Freeze("sfx_freeze"),
       make.Slow("sfx_slow"),               make.Fireball("sfx_fireball"),
-      make.Missile("sfx_missile"),
+      make.Missile("sfx_missile"),         make.Hit("sfx_hit"),
+      make.Shot("sfx_shot"),               make.EnemyDeath("sfx_enemy_death"),
+      make.EnemyAppear("sfx_enemy_appear"), make.ShieldHit("sfx_shield_hit"),
+      make.FireballHit("sfx_fireball_hit"), make.Explosion("sfx_explosion"),
   };
   return clips;
 }

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "combat/effects/EffectPlayback.h"
+#include "combat/effects/ExplosionController.h"
+#include "combat/effects/VFXController.h"
 #include "content/ArtScatter.h"
 #include "content/EffectArt.h"
 #include "content/GameLayers.h"
 #include "engine/core/PrefabLibrary.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Tavrin::Plumeward {
@@ -93,6 +96,29 @@ EffectTrack Track(float delay, float life, Vec3 from, Vec3 to, Vec2 scaleFrom, V
 
 Vec2 Even(float s) { return {s, s}; }
 
+struct Shake {
+  float seconds, amount, decrease;
+};
+
+// The effect's sound, and its camera shake if it has one.
+void Feel(SceneObject& root, std::string_view sound, const Shake* shake = nullptr) {
+  auto* vfx = root.AddComponent<VFXController>();
+  vfx->m_sounds = {std::string(sound)};
+  if (!shake) return;
+  vfx->m_useCamShake = true;
+  vfx->m_shakeDur = shake->seconds;
+  vfx->m_shakeFreq = shake->amount;
+  vfx->m_shakeAmp = shake->decrease;
+}
+
+// World units the camera strays by, fading out linearly.
+constexpr Shake kBomberShake{0.35f, 0.16f, 1};
+constexpr Shake kMissileShake{0.22f, 0.08f, 1};
+
+// The ring sprite's rim lies this far out at scale 1.
+constexpr float kRingRimAtScale1 = 0.54f;
+constexpr float kShockWaveScale = 3.6f;
+
 // A gun shows its muzzle effect at 0.4 of the prefab's size (GunVisual), and
 // the flash should still reach about a unit's width past the muzzle.
 constexpr float kMuzzleSize = 0.9f / 0.4f;
@@ -119,6 +145,7 @@ void BuildHitEffect(SceneObject& root) {
   flash.angle = 15;
   flash.spin = 30;
   fx.Add("Flash", art.star, 30, flash);
+  Feel(root, EffectSound::Hit);
 }
 
 void BuildMuzzleEffect(SceneObject& root) {
@@ -139,11 +166,14 @@ void BuildMuzzleEffect(SceneObject& root) {
   fx.Add("Flash", art.star, 31,
          Track(0, 0.06f, {0.05f, 0, 0}, {0.05f, 0, 0}, Even(0.35f), Even(0.55f), Color::Hex(0xFFF6D0),
                Color::Hex(0xFFF6D0, 0)));
+  Feel(root, EffectSound::Shot);
 }
 
-void BuildExplosionEffect(SceneObject& root) {
+namespace {
+
+void ExplosionPieces(SceneObject& root, float size) {
   const EffectSprites& art = EffectArt();
-  EffectPieces fx(root);
+  EffectPieces fx(root, size);
   EffectTrack ring = Track(0.08f, 0.95f, {}, {0, 0.45f, 0}, {0.45f, 0.4f}, {1.05f, 0.9f}, Color::Hex(0x9C8A7A, 0.9f),
                            Color::Hex(0x6E6258, 0));
   fx.Burst("Smoke Ring", art.puff, 10, 10, ring, {}, 0, 360, 0.4f, 1.9f);
@@ -167,7 +197,7 @@ void BuildExplosionEffect(SceneObject& root) {
     fire.spin = 40;
     fx.Add("Fireball", art.fireball, order++, fire);
   }
-  EffectTrack wave = Track(0, 0.32f, {}, {}, Even(0.3f), Even(3.6f), Color::Hex(0xFFF4D8, 0.9f),
+  EffectTrack wave = Track(0, 0.32f, {}, {}, Even(0.3f), Even(kShockWaveScale), Color::Hex(0xFFF4D8, 0.9f),
                            Color::Hex(0xFFD8A0, 0));
   wave.tintEase = Ease::Linear;
   fx.Add("Shock Wave", art.ring, 35, wave);
@@ -184,6 +214,21 @@ void BuildExplosionEffect(SceneObject& root) {
   EffectTrack flash = Track(0, 0.14f, {}, {}, Even(0.6f), Even(3.4f), Color::White(), Color::Hex(0xFFF0C0, 0));
   flash.moveEase = Ease::OutQuad;
   fx.Add("Flash", art.glow, 40, flash);
+}
+
+}  // namespace
+
+void BuildExplosionEffect(SceneObject& root) {
+  ExplosionPieces(root, 1);
+  Feel(root, EffectSound::Explosion, &kBomberShake);
+}
+
+void BuildMissileBlastEffect(SceneObject& root) {
+  ExplosionPieces(root, kMissileBlastRadius / (kRingRimAtScale1 * kShockWaveScale));
+  Feel(root, EffectSound::Explosion, &kMissileShake);
+  auto* blast = root.AddComponent<ExplosionController>();
+  blast->m_checkingLayer = Engine::LayerMask::Of(GameLayer::Enemy);
+  blast->m_damageRadius = kMissileBlastRadius;
 }
 
 void BuildAppearEffect(SceneObject& root) {
@@ -213,6 +258,7 @@ void BuildAppearEffect(SceneObject& root) {
     twinkle.spin = 90;
     fx.Add("Twinkle", art.star, 22, twinkle);
   }
+  Feel(root, EffectSound::EnemyAppear);
 }
 
 void BuildDeathEffect(SceneObject& root) {
@@ -233,6 +279,7 @@ void BuildDeathEffect(SceneObject& root) {
   fx.Add("Wisp", art.star, 26, wisp);
   fx.Add("Flash", art.glow, 30,
          Track(0, 0.12f, {}, {}, Even(0.4f), Even(1.4f), Color::Hex(0xFFF4D0, 0.95f), Color::Hex(0xFFF4D0, 0)));
+  Feel(root, EffectSound::EnemyDeath);
 }
 
 void BuildFireballHitEffect(SceneObject& root) {
@@ -251,6 +298,7 @@ void BuildFireballHitEffect(SceneObject& root) {
   fx.Burst("Ember", art.spark, 32, 6, ember, {}, 0, 360, 0.1f, 0.8f);
   fx.Add("Flash", art.glow, 35,
          Track(0, 0.12f, {}, {}, Even(0.3f), Even(1.3f), Color::Hex(0xFFF0C0, 0.95f), Color::Hex(0xFFC060, 0)));
+  Feel(root, EffectSound::FireballHit);
 }
 
 void RegisterEffectPrefabs() {

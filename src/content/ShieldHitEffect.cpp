@@ -3,8 +3,10 @@
 #include <string>
 
 #include "combat/effects/EffectPlayback.h"
+#include "combat/effects/VFXController.h"
 #include "content/ArtScatter.h"
 #include "content/EffectArt.h"
+#include "content/EffectPrefabs.h"
 #include "content/GameLayers.h"
 #include "content/ShieldPrefab.h"
 #include "engine/core/SceneObject.h"
@@ -37,6 +39,7 @@ void BuildShieldHitEffect(SceneObject& root) {
   const EffectSprites& art = EffectArt();
   root.SetLayer(GameLayer::Effect);
   auto* playback = root.AddComponent<EffectPlayback>();
+  root.AddComponent<VFXController>()->m_sounds = {std::string(EffectSound::ShieldHit)};
 
   EffectTrack flash;
   flash.life = 0.16f;

@@ -18,7 +18,8 @@ namespace Tavrin::Plumeward {
 inline constexpr std::string_view kFireballPrefab = "Fireball";
 inline constexpr std::string_view kHomingMissilePrefab = "HomingMissile";
 inline constexpr std::string_view kFireballHitPool = "fireball_hit_vfx";
-inline constexpr std::string_view kMissileHitPool = "explosion_vfx";
+// An area blast (MissileBlastEffect) that deals the missile's damage.
+inline constexpr std::string_view kMissileHitPool = "missile_blast_vfx";
 // Long enough to cross the field twice at the slowest speed.
 inline constexpr float kSkillBulletLifetime = 6;
 

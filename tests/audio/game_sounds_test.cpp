@@ -8,6 +8,7 @@
 
 #include "audio/AudioController.h"
 #include "audio/GameSounds.h"
+#include "content/EffectPrefabs.h"
 #include "data/GameCatalogue.h"
 #include "data/assets/AssetFile.h"
 #include "support/GameScenesFixture.h"
@@ -65,14 +66,16 @@ class GameSoundsTest : public testing::Test {
     for (const auto& rain : catalogue->collectedSkills.rainOfBullets) names.insert(rain.skillStat.triggerSoundFx);
     return names;
   }
+  static std::set<std::string> EffectPrefabSounds() { return {EffectSound::kAll.begin(), EffectSound::kAll.end()}; }
 
   static inline GameCatalogue* catalogue = nullptr;
   static inline std::map<std::string, Engine::ClipPtr> clips;
 };
 
-TEST_F(GameSoundsTest, EveryClipTheDataNamesIsMadeAndNoOther) {
+TEST_F(GameSoundsTest, EveryClipTheDataOrAnEffectNamesIsMadeAndNoOther) {
   std::set<std::string> named = MusicNames();
   named.merge(EffectNames());
+  named.merge(EffectPrefabSounds());
   std::set<std::string> made;
   for (const auto& [name, clip] : clips) made.insert(name);
   EXPECT_EQ(made, named);
@@ -100,6 +103,17 @@ TEST_F(GameSoundsTest, EffectsSitWellBelowFullScaleAndTheMusicBelowThem) {
   for (const std::string& name : MusicNames()) {
     EXPECT_LT(Measure(*clips.at(name)).peak, 0.5f) << name;
     EXPECT_LT(Measure(*clips.at(name)).rms, 0.15f) << name;
+  }
+}
+
+// The combat effects' sounds are heard many at once: lower than the other
+// effects, and short, so a crowd of them gives way quickly to the next.
+TEST_F(GameSoundsTest, CombatEffectsAreShortAndSitBelowTheOtherEffects) {
+  for (const std::string& name : EffectPrefabSounds()) {
+    const Engine::AudioClip& clip = *clips.at(name);
+    EXPECT_LT(Measure(clip).peak, 0.5f) << name;
+    EXPECT_GT(Measure(clip).peak, 0.08f) << name << " is lost under the music";
+    EXPECT_LE(clip.length(), 1.0f) << name;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "combat/skills/SkillBullet.h"
 
+#include "combat/effects/ExplosionController.h"
 #include "combat/enemies/PoolSpawn.h"
 #include "combat/guns/IDamageable.h"
 #include "content/GameLayers.h"
@@ -29,10 +30,16 @@ void SkillBullet::DealDamage(float distanceToCheck) {
   if (!target) return;
   m_curSpeed = 0;
   const Engine::Vec3 at = target->transform().position();
+  const Engine::Ref<Engine::SceneObject> struck = target;
   transform().SetPosition(at);
-  if (IDamageable* damageable = FindDamageable(*target)) damageable->TakeDamage(m_damage);
   gameObject().SetActive(false);
-  SpawnFromPool(m_hitPoolKey, at);
+  Engine::SceneObject* effect = SpawnFromPool(m_hitPoolKey, at);
+  if (auto* blast = effect ? effect->GetComponent<ExplosionController>() : nullptr) {
+    blast->SetDamage(m_damage);
+    return;
+  }
+  if (Engine::SceneObject* hit = struck.Get())
+    if (IDamageable* damageable = FindDamageable(*hit)) damageable->TakeDamage(m_damage);
 }
 
 void SkillBullet::OnTriggerEnter2D(Engine::Collider2D& other) {

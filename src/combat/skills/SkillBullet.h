@@ -1,8 +1,11 @@
 #pragma once
 // A bullet of a rain skill (pooled). Init gives it its target and damage; it
 // hits when within 0.16 world units of a live target: placed on it, the
-// damage dealt to the target's IDamageable, the bullet deactivated (back to
-// its pool) and the hit effect taken from m_hitPoolKey where it struck.
+// bullet deactivated (back to its pool), the hit effect taken from
+// m_hitPoolKey where it struck, and the damage dealt: by the hit effect when
+// it is an area blast (ExplosionController, which is handed the damage and
+// deals it in full to the target it went off on, less to those around),
+// otherwise to the target's IDamageable.
 // While its target is gone (deactivated or destroyed), the first collider
 // tagged "Enemy" its trigger touches becomes the new target.
 //
