@@ -1,22 +1,29 @@
 // The combat effects playing from pooled copies, a steady stream of them, with
 // every heap allocation counted (global operator new is replaced in this
 // program). The promise: once the copies exist, a play allocates nothing.
+// Then the cost of one blast's damage pass over a crowd.
 // First, the start-up cost of drawing the effects' and the backdrop's art.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "combat/effects/ExplosionController.h"
+#include "combat/enemies/Actor.h"
 #include "content/BattlefieldArt.h"
 #include "content/EffectArt.h"
 #include "content/EffectPrefabs.h"
+#include "content/GameLayers.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderService.h"
@@ -97,6 +104,49 @@ void BM_EffectsPlaying(benchmark::State& state) {
   state.counters["sprites_drawn"] = render.lastFrame().spritesDrawn;
 }
 BENCHMARK(BM_EffectsPlaying);
+
+// A stand-in enemy whose hits cost nothing of their own, so the figure is the
+// pass itself: the overlap query, one ray per target and the fall-off.
+class CrowdActor : public Plumeward::Actor {
+ public:
+  void TakeDamage(float damage) override { taken += damage; }
+  float taken = 0;
+};
+
+// One damage pass of a missile's blast over `range(0)` enemies inside its
+// radius (boxes the size of a walker, packed on a spiral, so most rays cross
+// others first), with 100 more out of range beside it.
+void BM_ExplosionDamagePass(benchmark::State& state) {
+  Application app;
+  Physics2D physics(app);
+  const int inside = static_cast<int>(state.range(0));
+  auto place = [](Vec3 at) {
+    SceneObject* o = SceneObject::Create("Enemy");
+    o->SetLayer(Plumeward::GameLayer::Enemy);
+    o->transform().SetPosition(at);
+    o->AddComponent<BoxCollider2D>(Vec2{0.5f, 0.8f});
+    o->AddComponent<CrowdActor>();
+  };
+  for (int i = 0; i < inside; ++i) {
+    const float turn = 2.4f * static_cast<float>(i);
+    const float reach = Plumeward::kMissileBlastRadius * 0.9f * std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(inside));
+    place({reach * std::cos(turn), reach * std::sin(turn), 0});
+  }
+  for (int i = 0; i < 100; ++i) place({4.0f + 0.3f * static_cast<float>(i % 20), -2.0f + static_cast<float>(i / 20), 0});
+  SceneObject* o = SceneObject::Create("Blast");
+  auto* blast = o->AddComponent<Plumeward::ExplosionController>();
+  blast->m_checkingLayer = LayerMask::Of(Plumeward::GameLayer::Enemy);
+  blast->m_damageRadius = Plumeward::kMissileBlastRadius;
+  blast->SetDamage(100);
+  app.Tick(kFrame);  // the colliders where they were put
+  blast->DealDamage();
+  const uint64_t allocationsBefore = Bench::AllocationCount();
+  for (auto _ : state) blast->DealDamage();
+  state.counters["targets"] = static_cast<double>(blast->targets().size());
+  state.counters["allocs_per_pass"] = benchmark::Counter(
+      static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ExplosionDamagePass)->Arg(8)->Arg(30)->Arg(100);
 
 template <class Draw>
 double Milliseconds(Draw draw) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "combat/effects/EffectPlayback.h"
+#include "combat/effects/ExplosionController.h"
+#include "combat/effects/VFXController.h"
 #include "content/EffectPrefabs.h"
+#include "content/GameLayers.h"
 #include "data/assets/AssetFile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
@@ -143,6 +147,32 @@ TEST_P(EffectPrefabTest, TheHundredthPlayOfACopyIsItsFirst) {
     ASSERT_EQ(again, first) << "play " << play << " differs from the first";
   }
   EXPECT_EQ(Copies(), 1u);
+}
+
+// Every effect sounds; only the big blows shake the camera, and only a
+// missile's blast hurts (the bomber's blow is for the shield alone).
+TEST_P(EffectPrefabTest, SoundsAndOnlyTheBigBlowsShakeOrHurt) {
+  SceneObject* copy = Spawn();
+  ASSERT_NE(copy, nullptr);
+  const std::string_view name = GetParam().prefabName;
+  const auto* vfx = copy->GetComponent<VFXController>();
+  ASSERT_NE(vfx, nullptr);
+  ASSERT_EQ(vfx->m_sounds.size(), 1u);
+  EXPECT_NE(std::find(EffectSound::kAll.begin(), EffectSound::kAll.end(), vfx->m_sounds.front()),
+            EffectSound::kAll.end());
+  const bool bigBlow = name == "ExplosionEffect" || name == "MissileBlastEffect";
+  EXPECT_EQ(vfx->m_useCamShake, bigBlow);
+  if (bigBlow) {
+    EXPECT_GT(vfx->m_shakeDur, 0);
+    EXPECT_LE(vfx->m_shakeDur, 0.5f) << "a blow's jolt, not a quake";
+    EXPECT_GT(vfx->m_shakeFreq, 0);
+  }
+  const auto* blast = copy->GetComponent<ExplosionController>();
+  ASSERT_EQ(blast != nullptr, name == "MissileBlastEffect");
+  if (blast) {
+    EXPECT_EQ(blast->m_checkingLayer, Engine::LayerMask::Of(GameLayer::Enemy));
+    EXPECT_FLOAT_EQ(blast->m_damageRadius, kMissileBlastRadius);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, EffectPrefabTest, ::testing::ValuesIn(kEffectRecipes),

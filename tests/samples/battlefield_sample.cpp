@@ -18,6 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/PrefabLibrary.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlRenderer.h"
@@ -41,11 +42,11 @@ struct Shown {
 };
 
 // Where each effect would play: the muzzle at a battle unit, a hit on a
-// brute's front and a death on the lanes, the blow at the shield's face, an
-// enemy stepping out at the right edge.
+// brute's front and a death on the lanes, the blow at the shield's face, a
+// missile's blast on a knight, an enemy stepping out at the right edge.
 constexpr Shown kShown[] = {
-    {"MuzzleEffect", {-4.3f, 1.5f, 0}}, {"HitEffect", {0.55f, 4.5f, 0}},     {"ExplosionEffect", {-2.2f, 3.0f, 0}},
-    {"AppearEffect", {4.4f, 1.6f, 0}},  {"DeathEffect", {2.6f, 3.4f, 0}},
+    {"MuzzleEffect", {-4.3f, 1.5f, 0}}, {"HitEffect", {0.55f, 4.5f, 0}},   {"ExplosionEffect", {-2.2f, 3.0f, 0}},
+    {"AppearEffect", {4.4f, 1.6f, 0}},  {"DeathEffect", {2.6f, 3.4f, 0}}, {"MissileBlastEffect", {-0.6f, 2.0f, 0}},
 };
 
 struct Standing {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   auto target = SdlRenderer::Offscreen(kWidth, kHeight, TextureStore::Main());
   if (!target) return 1;
   RenderService render(app, *target);
+  Physics2D physics(app);  // a missile's blast looks for enemies to hurt
 
   SceneObject* cameraObject = SceneObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");

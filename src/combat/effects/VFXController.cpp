@@ -1,6 +1,7 @@
 #include "combat/effects/VFXController.h"
 
 #include "audio/AudioBase.h"
+#include "camera/CamShake.h"
 #include "engine/audio/AudioSource.h"
 
 namespace Tavrin::Plumeward {
@@ -14,6 +15,7 @@ void VFXController::OnEnable() {
 
 void VFXController::CameraShakeVfx() {
   if (!m_useCamShake) return;
+  if (CamShake* shake = CamShake::Ins()) shake->ShakeTrigger(m_shakeDur, m_shakeFreq, m_shakeAmp);
 }
 
 }  // namespace Tavrin::Plumeward
