@@ -1,9 +1,10 @@
 # The two set-up commands: each installs what is missing, builds and runs.
-.PHONY: play test bench drill fuzz
+.PHONY: play test bench drill fuzz balance
 
 JOBS ?= $(shell nproc)
 KILLS ?= 20000
 FUZZ_SECONDS ?= 3600
+BALANCE_ARGS ?=
 
 play:
 	./scripts/bootstrap
@@ -34,3 +35,10 @@ drill:
 fuzz:
 	./scripts/bootstrap
 	./scripts/fuzz --seconds $(FUZZ_SECONDS) --jobs $(JOBS)
+
+# The balance run: both bot profiles over every level and seed, writing balance/report.md and its plots.
+balance:
+	./scripts/bootstrap python3-matplotlib
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target plumeward
+	./scripts/balance $(BALANCE_ARGS)
