@@ -69,6 +69,8 @@ const char* CommandLineUsage() {
          "  --autoplay         with --headless and --level N: a bot plays the level, then prints one JSON line\n"
          "  --bot PROFILE      the bot as a casual or a skilled player (implies --autoplay)\n"
          "  --levels K         the bot plays K levels in a row from --level N, one JSON line each\n"
+         "  --ads MODE         the simulated ad network: on, fail (every ad load fails) or off;\n"
+         "                     on in a window and off headless when not given\n"
          "  --help             this text\n";
 }
 
@@ -154,6 +156,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!v) return std::nullopt;
       if (!ParseScreenSize(*v, cl.screenWidth, cl.screenHeight)) {
         error = "plumeward: --screen needs a size such as 1080x1920 (each side 2 to 8192), not " + Quoted(*v);
+        return std::nullopt;
+      }
+    } else if (a == "--ads") {
+      const std::string* v = value("on, fail or off");
+      if (!v) return std::nullopt;
+      if (*v == "on") cl.ads = AdsMode::On;
+      else if (*v == "fail") cl.ads = AdsMode::Fail;
+      else if (*v == "off") cl.ads = AdsMode::Off;
+      else {
+        error = "plumeward: --ads needs on, fail or off, not " + Quoted(*v);
         return std::nullopt;
       }
     } else if (a == "--screenshot") {

@@ -9,6 +9,11 @@
 
 namespace Tavrin::Plumeward {
 
+// The simulated ad network: On (ads as a player gets them), Fail (every load
+// fails, to try the failure paths by hand) or Off (no network). Not given: on
+// in a window, off headless, where nobody closes an ad.
+enum class AdsMode { Default, On, Fail, Off };
+
 struct CommandLine {
   bool headless = false;
   long long frames = -1;  // -1: until the window closes
@@ -23,6 +28,7 @@ struct CommandLine {
   // level); empty: the menu, or the gameplay scene with --level.
   std::string scene;
   double seconds = 0;  // above 0: stop after that much game time (with --frames, whichever comes first)
+  AdsMode ads = AdsMode::Default;
   bool autoplay = false;  // a bot plays --level headless through the pointer, then prints a JSON line
   BotProfile bot = BotProfile::Autoplay;  // --bot casual|skilled, which implies --autoplay
   // Above 0: the bot plays that many levels in a row, through the level-end
@@ -38,8 +44,9 @@ struct CommandLine {
 // --screenshot is wrong, and so are a --level or --seconds of 0 or less, and
 // --autoplay (or --bot) without --headless and --level, a --bot other than
 // casual or skilled, a --levels below 1 or without the bot, a --scene other
-// than Menu or Gameplay, --scene Menu with --level, and a --screen that is
-// not WxH (each 2 to 8192) or without --headless. The
+// than Menu or Gameplay, an --ads other than on, fail or off, --scene Menu
+// with --level, and a --screen that is not WxH (each 2 to 8192) or without
+// --headless. The
 // parser does not know the levels: the caller refuses a level past the last
 // one with LevelOutOfRange.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AutoplayBot.h"
@@ -15,10 +16,12 @@
 #include "app/LevelReport.h"
 #include "app/LevelSummary.h"
 #include "app/StoreLocation.h"
+#include "app/WindowEvents.h"
 #include "content/GameScenes.h"
 #include "data/GameCatalogue.h"
 #include "data/assets/AssetFile.h"
 #include "flow/GameScene.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
@@ -172,33 +175,6 @@ float DisplayDpi(SDL_Window* window, int outputWidth) {
   return width > 0 && outputWidth > 0 ? dpi * static_cast<float>(outputWidth) / static_cast<float>(width) : dpi;
 }
 
-// Losing focus pauses the game; leaving the screen (minimised, hidden, a phone
-// app sent away) also stops its frames until it is back.
-void ApplyWindowEvent(const SDL_Event& e, Application& app, FramePacer& pacer) {
-  if (e.type == SDL_APP_WILLENTERBACKGROUND) {
-    app.SetPaused(true);
-    pacer.SetBackground(true);
-  }
-  if (e.type == SDL_APP_DIDENTERFOREGROUND) {
-    pacer.SetBackground(false);
-    app.SetPaused(false);
-  }
-  if (e.type != SDL_WINDOWEVENT) return;
-  switch (e.window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); [[fallthrough]];
-    case SDL_WINDOWEVENT_HIDDEN: pacer.SetBackground(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: app.SetPaused(true); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
-      pacer.SetBackground(false);
-      app.SetPaused(false);
-      break;
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED: pacer.SetBackground(false); break;
-    default: break;
-  }
-}
-
 int RunWindowed(Application& app, const CommandLine& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::printf("plumeward: no display available (%s); nothing to show. Use --headless to run without one.\n",
@@ -295,6 +271,13 @@ int RunGame(const CommandLine& options) {
       Screen::SetSize(options.screenWidth, options.screenHeight);
     else
       Screen::SetSize(kWindowWidth * 2, kWindowHeight * 2);
+    // Made before the first scene, where the game's ads find it (AdNetwork::Current).
+    std::optional<Ads::SimulatedAdNetwork> ads;
+    if (const AdsMode mode = options.ads; mode == AdsMode::On || mode == AdsMode::Fail ||
+                                          (mode == AdsMode::Default && !options.headless)) {
+      ads.emplace(app);
+      ads->settings.failEveryLoad = mode == AdsMode::Fail;
+    }
     if (options.demo) {
       RegisterDemoScene(app.scenes(), catalogue->dialogs);
       app.scenes().LoadScene(kDemoScene);

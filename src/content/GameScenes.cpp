@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "audio/AudioController.h"
+#include "content/AdScreenPrefab.h"
 #include "audio/GameSounds.h"
 #include "content/DropPrefabs.h"
 #include "content/BoosterShopDialogPrefab.h"
@@ -33,6 +34,7 @@
 #include "dialogs/DialogPrefabs.h"
 #include "dialogs/DialogSkin.h"
 #include "dialogs/UiParts.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -125,6 +127,7 @@ void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
   BoosterManager::Create(catalogue.boosters);
   ScreenFaderPrefab().Instantiate();
   SaveNoticePrefab().Instantiate();
+  if (Ads::SimulatedAdNetwork::Current()) AdScreenPrefab().Instantiate();
   Panekit::CreateDialogRegistry(&catalogue.dialogs);
   Cistern::PoolersManager::Create(catalogue.pools);
 }

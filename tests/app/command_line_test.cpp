@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"SceneUnknown", {"--scene", "Shop"}, "--scene needs Menu or Gameplay, not 'Shop'"},
                       BadLine{"SceneNotASceneToShow", {"--scene", "DataTransfer"}, "not 'DataTransfer'"},
                       BadLine{"SceneMissing", {"--scene"}, "--scene needs a scene name"},
+                      BadLine{"AdsUnknown", {"--ads", "maybe"}, "--ads needs on, fail or off, not 'maybe'"},
+                      BadLine{"AdsMissing", {"--ads"}, "--ads needs on, fail or off"},
                       BadLine{"SceneMenuWithALevel", {"--scene", "Menu", "--level", "2"}, "--level N starts the Gameplay scene"},
                       BadLine{"AutoplayWithoutLevel", {"--headless", "--autoplay"}, "--autoplay needs --headless and --level"},
                       BadLine{"AutoplayInAWindow", {"--autoplay", "--level", "1"}, "--autoplay needs --headless"},
@@ -108,6 +111,17 @@ TEST(CommandLine, TakesTheFirstScene) {
   auto line = ParseCommandLine({"--scene", "Gameplay", "--level", "3"}, error);
   ASSERT_TRUE(line) << error;
   EXPECT_EQ(line->level, 3);
+}
+
+TEST(CommandLine, TakesTheAdsMode) {
+  for (auto [text, mode] : {std::pair{"on", AdsMode::On}, {"fail", AdsMode::Fail}, {"off", AdsMode::Off}}) {
+    std::string error;
+    auto line = ParseCommandLine({"--ads", text}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->ads, mode) << text;
+  }
+  std::string error;
+  EXPECT_EQ(ParseCommandLine({}, error)->ads, AdsMode::Default);
 }
 
 TEST(CommandLine, TakesALevelAndAGameTime) {

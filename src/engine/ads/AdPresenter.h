@@ -5,8 +5,9 @@
 // AnswerForm). The engine knows no look: the game draws its own presenter, and
 // tests drive HeadlessAdPresenter.
 //
-// While something is presented it is on top of everything and takes the
-// pointer: the presenter, not the network, keeps taps from the game underneath.
+// While something is presented it is drawn on top of everything; the network
+// has taken the input from game code meanwhile, and the presenter's own
+// full-screen blocker keeps the pointer from UI underneath.
 #include <string>
 
 #include "engine/ads/AdNetwork.h"

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -159,6 +160,7 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
   AdNetwork::Retire();
   if (m_joined) m_app.RemoveService(*this);
   if (AdPresenter* p = presenter(); p && IsPresenting()) p->Dismiss();
+  if (IsPresenting()) Input::SetTakenByOverlay(false);
 }
 
 void SimulatedAdNetwork::SetPresenter(AdPresenter* presenter, const Object* owner) {
@@ -208,6 +210,7 @@ void SimulatedAdNetwork::RunCountdown(float dt) {
     // The presenter went with its form up: the form is gone unanswered.
     FormCompletion done = std::move(m_formDone);
     m_form.reset();
+    Input::SetTakenByOverlay(false);
     After(0, [done] { done(AdError{kInternalError, "the form was taken off the screen unanswered"}); });
   }
   if (!m_showing) return;
@@ -252,6 +255,7 @@ void SimulatedAdNetwork::EndShowing() {
   m_showing.reset();
   m_showingAd.reset();
   m_earned = {};
+  Input::SetTakenByOverlay(false);
   if (AdPresenter* p = presenter()) p->Dismiss();
 }
 
@@ -281,6 +285,7 @@ void SimulatedAdNetwork::Open(const std::weak_ptr<SimulatedFullScreenAd>& weak, 
                         rewarded ? settings.rewardSeconds : settings.closeAfterSeconds, rewarded, false};
   m_showingAd = weak;
   m_earned = std::move(earned);
+  Input::SetTakenByOverlay(true);
   p->PresentAd(*m_showing);
   // Each handler may destroy the ad: the next event is raised only for one still up.
   const auto stillUp = [&] { return !ad->destroyed() && m_showingAd.lock() == ad; };
@@ -404,6 +409,7 @@ void SimulatedAdNetwork::ShowForm(AdForm form, FormCompletion dismissed) {
     }
     m_form = form;
     m_formDone = dismissed;
+    Input::SetTakenByOverlay(true);
     presenter()->PresentForm(form);
   });
 }
@@ -416,6 +422,7 @@ bool SimulatedAdNetwork::AnswerForm(bool accept) {
   FormCompletion done = std::move(m_formDone);
   m_form.reset();
   m_formDone = {};
+  Input::SetTakenByOverlay(false);
   if (AdPresenter* p = presenter()) p->Dismiss();
   After(0, [done] { done(std::nullopt); });
   return true;

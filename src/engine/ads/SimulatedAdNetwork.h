@@ -16,6 +16,8 @@
 //   show that cannot be served (already shown, destroyed, expired, another ad
 //   or form up, no presenter) raises OnAdFullScreenContentFailed. An ad that is
 //   destroyed or let go of raises nothing more, and is taken off the screen.
+// - While an ad or a form is up it has taken the input from game code
+//   (Input::SetTakenByOverlay): the game underneath gets no taps and no keys.
 // - It pauses nothing: the game decides what an ad on screen stops.
 // - No callback may destroy the network.
 // - A second network made while one is current logs an error and stays out

@@ -4,7 +4,9 @@
 
 namespace Tavrin::Engine {
 namespace {
-const InputService* PrimaryPointer(int button) { return button == 0 ? InputService::Current() : nullptr; }
+const InputService* PrimaryPointer(int button) {
+  return button == 0 && !Input::takenByOverlay() ? InputService::Current() : nullptr;
+}
 }
 
 bool Input::GetMouseButtonDown(int button) {
@@ -29,7 +31,7 @@ Vec3 Input::mousePosition() {
 
 bool Input::GetKeyDown(KeyCode key) {
   auto* s = InputService::Current();
-  return s && s->keyDown(key);
+  return s && !takenByOverlay() && s->keyDown(key);
 }
 
 }  // namespace Tavrin::Engine

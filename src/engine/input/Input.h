@@ -15,6 +15,16 @@ class Input {
   // Screen pixels, y up from the bottom left; z is 0.
   static Vec3 mousePosition();
   static bool GetKeyDown(KeyCode key);  // went down this frame
+
+  // While an overlay (a full-screen ad, a consent form) has taken the input,
+  // game code reads the pointer as released and no key as pressed; the UI's
+  // pointer routing still sees them, so the overlay on top answers. The
+  // overlay that takes it gives it back.
+  static void SetTakenByOverlay(bool taken) { s_takenByOverlay = taken; }
+  static bool takenByOverlay() { return s_takenByOverlay; }
+
+ private:
+  static inline bool s_takenByOverlay = false;
 };
 
 }  // namespace Tavrin::Engine
