@@ -1,7 +1,7 @@
 #pragma once
-// A presenter with nothing to draw: tests and headless runs play the player
-// through it. It presents for the network current when it was made and removes
-// itself when it goes; its actions go to the current simulated network.
+// A presenter with nothing to draw: tests play the player through it. It
+// presents for the network current when it was made and removes itself when
+// it goes; its actions go to the current simulated network.
 #include <optional>
 
 #include "engine/ads/AdPresenter.h"
