@@ -94,6 +94,7 @@ void BoardController::CheckMouseBehavior() {
 
   if (Input::GetMouseButtonDown(0)) {
     m_pressPosition = m_pointer;
+    m_pressCamera = camera->transform().position();
     m_dragDistance = 0;
     m_pressSeen = true;
     SendRayCast(true);
@@ -111,7 +112,7 @@ void BoardController::CheckMouseBehavior() {
     m_pressSeen = false;
     m_dragDistance = 0;
   }
-  m_dragDistance = PlanarDistance(m_pressPosition, m_pointer);
+  m_dragDistance = PlanarDistance(m_pressPosition - m_pressCamera, m_pointer - camera->transform().position());
 }
 
 Node* BoardController::NodeUnderPointer() const {

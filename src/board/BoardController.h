@@ -3,8 +3,9 @@
 // and the pointer's one gesture, press-drag-release of a unit. Released on a
 // free slot a unit moves there; on a unit of its own level (below the last) it
 // merges into one of the next level; on any other unit the two swap; anywhere
-// else, or after a drag of 0.4 world units or less, it goes back. Dropped on
-// the delete button it is removed, unrefunded.
+// else, or after a drag of 0.4 world units or less (the finger's travel on the
+// screen: a shaking camera under a still finger drags nothing), it goes back.
+// Dropped on the delete button it is removed, unrefunded.
 //
 // Tap-then-tap does the same without dragging: a tap on a unit selects it
 // (lifted, with the marker under it), a tap on a slot or another unit then
@@ -116,6 +117,9 @@ class BoardController : public Singleton<BoardController>,
   Engine::Ref<NodeItem> m_carrying;
   std::map<int, Engine::Ref<Node>> m_nodeMap;
   Engine::Vec3 m_pressPosition;
+  // The camera's place at the press: the drag is the finger's travel on the
+  // screen, so a shaking camera under a still finger makes no drag.
+  Engine::Vec3 m_pressCamera;
   float m_dragDistance = 0;
   bool m_selectedToDestroy = false;
   bool m_pressSeen = false;  // the press of the gesture under way came while input was open

@@ -117,6 +117,20 @@ TEST_F(Board, ADragOfAtMostTheThresholdAlwaysReturnsTheUnit) {
   EXPECT_TRUE(Stands(0, item));
 }
 
+// The camera shakes under a still finger: the world point under it moves, the
+// finger does not, so a held tap is still a tap.
+TEST_F(Board, AHeldTapWhileTheCameraShakesIsStillATap) {
+  StartLevel(4, Row());
+  Arrange({0, -1, -1, -1});
+  NodeItem* item = nodes[0]->CurNodeItem();
+  Press(Place(0));
+  camera->transform().SetPosition({0.35f, -0.3f, -10});
+  Step();
+  Release();
+  EXPECT_EQ(board->SelectedNode(), item) << "selected by the tap";
+  EXPECT_TRUE(Stands(0, item));
+}
+
 // ---- merging ----
 
 class Merging : public Testing::BoardTest {
