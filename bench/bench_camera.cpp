@@ -8,18 +8,11 @@
 //   BM_ShakingFrame               what a frame of the camera shake costs.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
-#include <string>
-
+#include "BenchStore.h"
 #include "camera/CamShake.h"
 #include "camera/SpriteOrder.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Tavrin::Bench {
@@ -29,29 +22,8 @@ using namespace Engine;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct Store {
-  explicit Store(bool sqlite) {
-    if (!sqlite) {
-      PlayerPrefs::SetStore(std::make_unique<MemoryPreferenceStore>());
-      return;
-    }
-    dir = std::filesystem::temp_directory_path() / "plumeward-bench-camera";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::string error;
-    auto store = SqlitePreferenceStore::Open((dir / "plumeward.db").string(), &error);
-    if (!store) throw std::runtime_error(error);
-    PlayerPrefs::SetStore(std::move(store));
-  }
-  ~Store() {
-    PlayerPrefs::SetStore(nullptr);
-    if (!dir.empty()) std::filesystem::remove_all(dir);
-  }
-  std::filesystem::path dir;
-};
-
 void BM_SpriteOrderShown(benchmark::State& state) {
-  Store store(state.range(0) == 1);
+  BenchStore store(state.range(0) == 1, "plumeward-bench-camera");
   Application app;
   SceneObject* o = SceneObject::Create("Drop");
   o->AddComponent<SpriteRenderer>();

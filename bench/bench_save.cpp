@@ -7,18 +7,15 @@
 // bytes = the size of the saved text.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "BenchStore.h"
 #include "CountingAllocator.h"
 #include "data/Pref.h"
 #include "data/UserDataHandler.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace Tavrin::Bench {
 namespace {
@@ -65,28 +62,13 @@ void Fill(UserDataHandler& r) {
 }
 
 struct Setup {
-  explicit Setup(bool sqlite) {
-    if (sqlite) {
-      dir = std::filesystem::temp_directory_path() / "plumeward-bench-save";
-      std::filesystem::remove_all(dir);
-      std::filesystem::create_directories(dir);
-      std::string error;
-      auto store = SqlitePreferenceStore::Open((dir / "plumeward.db").string(), &error);
-      if (!store) throw std::runtime_error(error);
-      PlayerPrefs::SetStore(std::move(store));
-    } else {
-      PlayerPrefs::SetStore(nullptr);
-    }
+  explicit Setup(bool sqlite) : store(sqlite, "plumeward-bench-save") {
     app = std::make_unique<Application>();
     record = SceneObject::Create("record")->AddComponent<UserDataHandler>();
     Fill(*record);
   }
-  ~Setup() {
-    app.reset();
-    PlayerPrefs::SetStore(nullptr);
-    if (!dir.empty()) std::filesystem::remove_all(dir);
-  }
-  std::filesystem::path dir;
+  ~Setup() { app.reset(); }
+  BenchStore store;
   std::unique_ptr<Application> app;
   UserDataHandler* record = nullptr;
 };
