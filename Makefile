@@ -1,10 +1,11 @@
 # The two set-up commands: each installs what is missing, builds and runs.
-.PHONY: play test bench drill fuzz balance
+.PHONY: play test bench drill fuzz balance soak
 
 JOBS ?= $(shell nproc)
 KILLS ?= 20000
 FUZZ_SECONDS ?= 3600
 BALANCE_ARGS ?=
+SOAK_LEVELS ?= 100
 
 play:
 	./scripts/bootstrap
@@ -42,3 +43,11 @@ balance:
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target plumeward
 	./scripts/balance $(BALANCE_ARGS)
+
+# The soak (not one of the tests): the sanitized game plays SOAK_LEVELS levels in
+# a row with the skilled bot, printing its peak memory every ten levels.
+soak:
+	./scripts/bootstrap
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS) --target plumeward
+	./scripts/soak --game build/sanitize/plumeward --levels $(SOAK_LEVELS)

@@ -10,13 +10,22 @@
 #include "content/GameScenes.h"
 #include "data/GameCatalogue.h"
 #include "data/assets/AssetFile.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/fsm/StateMachineService.h"
+#include "engine/input/InputService.h"
+#include "engine/input/ScriptedInputBackend.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/TextureStore.h"
 #include "engine/tween/TweenService.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiPainter.h"
 #include "flow/GameController.h"
 #include "flow/GameScene.h"
 #include "foundation/Helper.h"
@@ -37,6 +46,24 @@ inline std::unique_ptr<Plumeward::GameCatalogue> LoadBenchCatalogue(const char* 
   Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
   return catalogue;
 }
+
+// What the headless game runs beside the scenes: drawing (the camera's
+// sprites and the HUD's canvases) into a renderer that shows nothing, the
+// pointer and the UI's event system, and sound into a muted backend.
+struct HeadlessServices {
+  explicit HeadlessServices(Engine::Application& app)
+      : render(app, renderer), input(app, pointer), events(app), ui(render, Engine::TextureStore::Main()),
+        audio(app, muted) {}
+
+  Engine::NullRenderer renderer{540, 960};  // the game's window
+  Engine::RenderService render;
+  Engine::ScriptedInputBackend pointer;
+  Engine::InputService input;
+  Engine::EventSystem events;  // after the input service: it reads the frame's pointer
+  Engine::UiPainter ui;
+  Engine::NullAudioBackend muted;
+  Engine::AudioService audio;
+};
 
 // `catalogue` must outlive it.
 struct GameplayBench {

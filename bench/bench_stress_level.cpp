@@ -15,7 +15,11 @@
 // enemy reaches the shield or the guns once):
 //   - enemies alive, bullets in flight, and enemies gone (killed or blown up)
 //     and sent in again per second;
-//   - the cost of one frame (update + physics: Application::Tick at 1/60 s);
+//   - the cost of one frame (update + physics + drawing: Application::Tick at
+//     1/60 s, with the services the headless game runs: drawing into a null
+//     renderer, the HUD's canvases, input, the UI's events and muted sound);
+//   - the drawing of the same scene alone (RenderService::DrawFrame), so the
+//     frame without it;
 //   - the same bodies in the physics step alone (Physics2D::OnPhysicsStep at
 //     the fixed step, nothing else running), per step and per frame;
 //   - their ratio;
@@ -74,6 +78,7 @@ using namespace Tavrin::Engine;
 using namespace Tavrin::Plumeward;
 using Clock = std::chrono::steady_clock;
 using Tavrin::Bench::Median;
+using Tavrin::Bench::HeadlessServices;
 using Tavrin::Bench::Micros;
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -202,6 +207,7 @@ bool PlaceUnits(int count, int barrels, GunShopSO& guns) {
   crowd.ReplaceTheGone();
 }
 [[gnu::noinline]] void MeasuredPhysicsStep(Physics2D& physics) { physics.OnPhysicsStep(Time::kFixedDeltaTime); }
+[[gnu::noinline]] void MeasuredDrawing(HeadlessServices& services) { services.render.DrawFrame(services.renderer); }
 
 }  // namespace
 }  // namespace Tavrin::Bench::StressLevel
@@ -217,6 +223,7 @@ int main(int argc, char** argv) {
     Tavrin::Bench::GameplayBench bench;
     Application& app = bench.app;
     Physics2D& physics = bench.physics;
+    Tavrin::Bench::HeadlessServices services(app);
     GameController* game = bench.Start(*catalogue, "bench_stress_level");
     if (!game) return 1;
     auto* pools = Tavrin::Cistern::PoolersManager::Ins();
@@ -242,10 +249,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < options.warmUp; ++i) MeasuredFrame(app, crowd);
 
     // Reserved, so that the bench's own lists add nothing to the count.
-    std::vector<double> frameMicros, physicsMicros;
+    std::vector<double> frameMicros, physicsMicros, drawingMicros;
     std::vector<uint64_t> allocations;
     frameMicros.reserve(static_cast<size_t>(options.rounds));
     physicsMicros.reserve(static_cast<size_t>(options.rounds));
+    drawingMicros.reserve(static_cast<size_t>(options.rounds));
     allocations.reserve(static_cast<size_t>(options.rounds));
     int walking = 0;
     long inFlight = 0;
@@ -269,8 +277,14 @@ int main(int argc, char** argv) {
       for (int i = 0; i < options.frames; ++i) MeasuredPhysicsStep(physics);
       physicsMicros.push_back(Micros(Clock::now() - t0) / options.frames);
     }
+    for (int round = 0; round < options.rounds; ++round) {
+      const auto t0 = Clock::now();
+      for (int i = 0; i < options.frames; ++i) MeasuredDrawing(services);
+      drawingMicros.push_back(Micros(Clock::now() - t0) / options.frames);
+    }
     const double frame = Median(frameMicros);
     const double step = Median(physicsMicros);
+    const double drawing = Median(drawingMicros);
     // A 60 Hz frame runs 50/60 fixed steps on average.
     const double physicsPerFrame = step * (1.0 / 60.0) / Time::kFixedDeltaTime;
     const double seconds = static_cast<double>(options.rounds) * options.frames * kFrame;
@@ -280,8 +294,11 @@ int main(int argc, char** argv) {
                 alive, walking / options.rounds, options.units, inFlight / options.rounds,
                 static_cast<double>(respawns) / seconds, shieldLeft * 100,
                 playing ? "still playing" : "OVER: an enemy reached the battle wall");
-    std::printf("  frame (update + physics): %.1f us, median of %d rounds of %d frames\n", frame, options.rounds,
-                options.frames);
+    std::printf("  frame (update + physics + drawing): %.1f us, median of %d rounds of %d frames\n", frame,
+                options.rounds, options.frames);
+    std::printf("  drawing alone, same scene (%d sprites drawn, %d culled): %.1f us, so %.1f us without it\n",
+                services.render.lastFrame().spritesDrawn, services.render.lastFrame().spritesCulled, drawing,
+                frame - drawing);
     std::printf("  physics step alone, same bodies: %.1f us per step, %.1f us per 60 Hz frame\n", step,
                 physicsPerFrame);
     std::printf("  frame / physics alone: %.1f\n", frame / physicsPerFrame);

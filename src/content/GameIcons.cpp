@@ -18,9 +18,12 @@ std::array<std::span<const Icons::IconRecipe>, 3> Families() {
 std::shared_ptr<const Engine::Sprite> GameIcon(std::string_view name) {
   for (const auto family : Families())
     for (const Icons::IconRecipe& recipe : family)
-      if (recipe.name == name)
-        return PaintedIcon("icon/" + std::string(name), kGameIconPixels,
+      if (recipe.name == name) {
+        static std::string key;  // reused, as PaintedIcon's own
+        key.assign("icon/").append(name);
+        return PaintedIcon(key, kGameIconPixels,
                            [&recipe](Engine::Painter& painter, float side) { recipe.paint({painter, side}); });
+      }
   return nullptr;
 }
 

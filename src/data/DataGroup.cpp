@@ -276,19 +276,20 @@ std::vector<int> DataGroup::GetQuestIds(QuestType type) const {
 }
 
 void DataGroup::UpdateQuests(QuestType type, int amount, bool incremental) {
-  const std::vector<int> ids = GetQuestIds(type);
-  if (ids.empty()) return;
+  if (!questData) return;
+  const auto& quests = questData->quests;
+  if (std::none_of(quests.begin(), quests.end(), [type](const Quest& quest) { return quest.type == type; })) return;
   UserDataHandler* record = Record("UpdateQuests");
   if (!record) return;
-  for (const int id : ids) {
-    const QuestUserData* entry = record->GetQuestData(id);
-    if (!entry) continue;
-    QuestUserData state = *entry;
+  // In place: every kill counts, and a copy of a state copies its unknown fields.
+  for (size_t id = 0; id < quests.size(); ++id) {
+    if (quests[id].type != type) continue;
+    QuestUserData* state = record->GetQuestData(static_cast<int>(id));
+    if (!state) continue;
     if (incremental)
-      state.amount = ClampToInt(static_cast<long long>(state.amount) + amount);
+      state->amount = ClampToInt(static_cast<long long>(state->amount) + amount);
     else
-      state.amount = std::max(state.amount, amount);
-    record->UpdateQuestData(id, state);
+      state->amount = std::max(state->amount, amount);
   }
   ActionManagerExtension::PostActionEvent(this, GameplayAction::UPDATE_QUEST);
 }

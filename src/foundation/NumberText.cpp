@@ -9,10 +9,30 @@
 namespace Tavrin::Plumeward::NumberText {
 namespace {
 
+// The digits of a double, in place: a coin counter formats on every pick-up,
+// and the exact digits of its value are far too many for a short string.
+class Digits {
+ public:
+  static constexpr size_t kCapacity = 800;  // 767 significant digits at most
+  void push_back(char c) { m_chars[m_size++] = c; }
+  void pop_back() { --m_size; }
+  char& back() { return m_chars[m_size - 1]; }
+  char operator[](size_t i) const { return m_chars[i]; }
+  bool empty() const { return m_size == 0; }
+  size_t size() const { return m_size; }
+  void clear() { m_size = 0; }
+  void resize(size_t size) { m_size = size; }  // never grows
+  std::string_view view() const { return {m_chars, m_size}; }
+
+ private:
+  char m_chars[kCapacity];
+  size_t m_size = 0;
+};
+
 // value = 0.d1d2d3... x 10^scale; no trailing zeros, no digits at all for zero.
 struct Decimal {
   bool negative = false;
-  std::string digits;
+  Digits digits;
   int scale = 0;
 };
 
@@ -87,7 +107,7 @@ void AppendPlain(std::string& out, const Decimal& d, int pointAt) {
   if (next == d.digits.size()) return;
   out.push_back('.');
   out.append(static_cast<size_t>(std::max(0, -pointAt)), '0');
-  out.append(d.digits, next);
+  out.append(d.digits.view().substr(next));
 }
 
 // Shortest digits never number more than `roundTripDigits` (17 for a double,

@@ -66,17 +66,9 @@ int ObjectPooler::GetPoolIndex(std::string_view poolId) const {
   return 0;
 }
 
-SceneObject* ObjectPooler::GetPool(const PooledList& pooledObjects, int poolIndex) const {
+SceneObject* ObjectPooler::GetPool(PooledList& pooledObjects, int poolIndex) const {
   if (pooledObjects.empty() || pools.empty()) return nullptr;
-  const std::string& key = pools[static_cast<size_t>(poolIndex)].id;
-  for (const Engine::Ref<Pooler>& entry : pooledObjects) {
-    const Pooler* pooler = entry.Get();
-    if (!pooler || pooler->id != key) continue;
-    SceneObject& copy = pooler->gameObject();
-    // One on its way out would vanish in the hands of whoever took it.
-    if (!copy.activeInHierarchy() && !copy.IsBeingDestroyed()) return &copy;
-  }
-  return nullptr;
+  return pooledObjects.FirstFree(pools[static_cast<size_t>(poolIndex)].id);
 }
 
 SceneObject* ObjectPooler::CreateNewPool(PooledList& pooledObjects, int poolIndex) const {

@@ -73,7 +73,7 @@ class ObjectPooler {
   int GetPoolIndex(std::string_view poolId) const;
   // The first inactive copy of that pool in the list; destroyed copies, and
   // copies on their way out, are skipped.
-  Engine::SceneObject* GetPool(const PooledList& pooledObjects, int poolIndex) const;
+  Engine::SceneObject* GetPool(PooledList& pooledObjects, int poolIndex) const;
   // One more copy of that pool, at its prefab's own placement at the scene
   // root, appended to the list. A copy whose prefab carries a Pooler keeps its
   // id. Null when the prefab is not registered.

@@ -71,7 +71,7 @@ void PoolersManager::WarmPools() {
   const size_t count = std::min(m_poolerItems.size(), objectPoolers.size());
   for (size_t p = 0; p < count; ++p) {
     PooledList& list = m_poolerItems[p].pooledObjects;
-    std::erase_if(list, [](const Engine::Ref<Pooler>& entry) { return !entry; });
+    list.DropGone();
     const ObjectPooler& pooler = objectPoolers[p];
     for (size_t i = 0; i < pooler.pools.size(); ++i) {
       const Pool& pool = pooler.pools[i];

@@ -19,34 +19,32 @@ void GlyphText::SetText(std::string_view text) {
 
 void GlyphText::SetColor(Engine::Color color) {
   m_color = color;
-  for (int i = 0; i < m_glyphCount; ++i) GlyphAt(i)->color = color;
+  for (const auto& glyph : m_glyphs)
+    if (Engine::SpriteRenderer* sprite = glyph.Get()) sprite->color = color;
 }
 
 void GlyphText::Reserve(int count) {
-  while (m_glyphCount < count) {
+  while (static_cast<int>(m_glyphs.size()) < count) {
     Engine::SceneObject* glyph = Engine::SceneObject::Create("Glyph", &transform());
-    glyph->transform().SetSiblingIndex(m_glyphCount);
+    glyph->transform().SetSiblingIndex(static_cast<int>(m_glyphs.size()));
     auto* sprite = glyph->AddComponent<Engine::SpriteRenderer>();
     sprite->SetSortingLayerName(sortingLayerName);
     sprite->sortingOrder = sortingOrder;
     sprite->color = m_color;
     glyph->SetActive(false);
-    ++m_glyphCount;
+    m_glyphs.emplace_back(sprite);
   }
 }
 
 void GlyphText::SetSorting(std::string_view layerName, int order) {
   sortingLayerName.assign(layerName);
   sortingOrder = order;
-  for (int i = 0; i < m_glyphCount; ++i) {
-    Engine::SpriteRenderer* sprite = GlyphAt(i);
+  for (const auto& glyph : m_glyphs) {
+    Engine::SpriteRenderer* sprite = glyph.Get();
+    if (!sprite) continue;
     sprite->SetSortingLayerName(sortingLayerName);
     sprite->sortingOrder = order;
   }
-}
-
-Engine::SpriteRenderer* GlyphText::GlyphAt(int index) {
-  return transform().GetChild(index)->gameObject().GetComponent<Engine::SpriteRenderer>();
 }
 
 void GlyphText::Layout() {
@@ -64,13 +62,16 @@ void GlyphText::Layout() {
   for (char c : m_text) {
     const GlyphSet::Glyph* g = set ? set->Find(c) : nullptr;
     if (!g) continue;
-    Engine::SpriteRenderer* sprite = GlyphAt(index++);
-    sprite->SetSprite(g->sprite);
-    sprite->transform().SetLocalPosition({x + g->advance / 2, 0, 0});
-    sprite->gameObject().SetActive(true);
+    if (Engine::SpriteRenderer* sprite = m_glyphs[static_cast<size_t>(index)].Get()) {
+      sprite->SetSprite(g->sprite);
+      sprite->transform().SetLocalPosition({x + g->advance / 2, 0, 0});
+      sprite->gameObject().SetActive(true);
+    }
+    ++index;
     x += g->advance;
   }
-  for (; index < m_glyphCount; ++index) GlyphAt(index)->gameObject().SetActive(false);
+  for (; index < static_cast<int>(m_glyphs.size()); ++index)
+    if (Engine::SpriteRenderer* sprite = m_glyphs[static_cast<size_t>(index)].Get()) sprite->gameObject().SetActive(false);
 }
 
 }  // namespace Tavrin

@@ -2,13 +2,16 @@
 // A short line of text in the world (damage numbers over the battlefield),
 // drawn from a set of glyph sprites and centred on its object. Characters the
 // set lacks are skipped. Each glyph shown is a child sprite; Reserve makes them
-// up front, so a steady game makes none.
+// up front, so a steady game makes none. The glyphs are held by handle: one
+// destroyed by someone else is skipped.
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 
 namespace Tavrin::Engine {
@@ -43,12 +46,13 @@ class GlyphText : public Engine::Component {
   void SetSorting(std::string_view layerName, int order);
 
  private:
-  Engine::SpriteRenderer* GlyphAt(int index);
   void Layout();
 
   std::string m_text;
   Engine::Color m_color = Engine::Color::White();
-  int m_glyphCount = 0;  // child sprites made so far, the first children of this object
+  // The child sprites made so far, the first children of this object. Held
+  // here: a fading number recolours them every frame.
+  std::vector<Engine::Ref<Engine::SpriteRenderer>> m_glyphs;
 };
 
 }  // namespace Tavrin

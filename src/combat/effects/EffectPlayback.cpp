@@ -29,8 +29,10 @@ void EffectPlayback::OnEnable() {
   m_elapsed = 0;
   // Pieces still waiting for their delay take their first pose too, so nothing
   // of the last play is left on the copy.
-  for (const Piece& piece : m_pieces)
+  for (Piece& piece : m_pieces) {
     if (Engine::SpriteRenderer* sprite = piece.sprite.Get()) Pose(*sprite, piece.track, 0);
+    piece.shown = true;  // whatever it was, the first sample sets it
+  }
   Sample(0);
 }
 
@@ -50,13 +52,15 @@ void EffectPlayback::Update() {
 }
 
 void EffectPlayback::Sample(float time) {
-  for (const Piece& piece : m_pieces) {
-    Engine::SpriteRenderer* sprite = piece.sprite.Get();
-    if (!sprite) continue;
+  for (Piece& piece : m_pieces) {
     const EffectTrack& t = piece.track;
     const float local = time - t.delay;
     const bool shown = local >= 0 && local < t.life;
+    if (!shown && !piece.shown) continue;
+    Engine::SpriteRenderer* sprite = piece.sprite.Get();
+    if (!sprite) continue;
     sprite->SetEnabled(shown);
+    piece.shown = shown;
     if (!shown) continue;
     Pose(*sprite, t, local / t.life);
   }

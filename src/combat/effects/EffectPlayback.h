@@ -10,7 +10,9 @@
 // leaves nothing behind. A play ends with its object: one switched off through
 // its parent (a muzzle flash on a gun that goes back to its pool) deactivates
 // itself as well, so it is free again and does not replay when the parent
-// returns. Pieces are held by handle; one that is gone is skipped.
+// returns. Pieces are held by handle; one that is gone is skipped. The play
+// owns its pieces' enabled flags: each play sets every one afresh, then only
+// those it changes.
 // Game time: a paused game holds its effects where they are.
 #include <vector>
 
@@ -53,6 +55,9 @@ class EffectPlayback : public Engine::Component {
   struct Piece {
     Engine::Ref<Engine::SpriteRenderer> sprite;
     EffectTrack track;
+    // As this play last set it: a piece hidden and staying hidden is not
+    // touched again (most of an effect's pieces are done long before it ends).
+    bool shown = true;
   };
   void Sample(float time);
   // `progress` 0..1 through the track's life.
