@@ -10,6 +10,8 @@ void AdmobConfig::Validate(const Plumeward::AssetCheck& check) const {
   AdConfig::Validate(check);
   androidIds.Validate(check.Field("androidIds"));
   check.Known("bannerPosition", bannerPosition);
+  for (size_t i = 0; i < testDeviceIds.size(); ++i) check.Field("testDeviceIds").Element(i).NotEmpty("", testDeviceIds[i]);
+  testIds.Validate(check.Field("testIds"));
 }
 
 }  // namespace Tavrin

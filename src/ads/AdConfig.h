@@ -1,7 +1,9 @@
 #pragma once
 // The ad settings of the build.
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ads/AdId.h"
 #include "ads/AdPosition.h"
@@ -19,10 +21,14 @@ class AdConfig {
 
   // An interstitial shows on every N-th request; 0 and 1 show on every one.
   int interstitialAdShowRate = 0;
+  // Off: no interstitial is ever shown (a build for players who paid, or for
+  // tests); rewarded ads, which the player asks for, stay.
+  bool showInterstitials = true;
 
   template <class V>
   void Visit(V& v) {
     v("interstitialAdShowRate", interstitialAdShowRate);
+    v("showInterstitials", showInterstitials);
   }
   void Validate(const Plumeward::AssetCheck& check) const;
 };
@@ -36,6 +42,12 @@ class AdmobConfig : public AdConfig {
   AdmobId androidIds;  // the ids in use
   AdmobId iosIds;      // kept for an iOS build; not read
   AdPosition bannerPosition = AdPosition::Bottom;
+  // Devices the network serves test ads to: its simulator marker and the
+  // studio's test phones. Never logged.
+  std::vector<std::string> testDeviceIds;
+  // The network's test unit of each format: a unit's id until its first load
+  // replaces it with the configured one.
+  AdmobId testIds;
 
   template <class V>
   void Visit(V& v) {
@@ -43,6 +55,8 @@ class AdmobConfig : public AdConfig {
     v("androidIds", androidIds);
     v("iosIds", iosIds);
     v("bannerPosition", bannerPosition);
+    v("testDeviceIds", testDeviceIds);
+    v("testIds", testIds);
   }
   void Validate(const Plumeward::AssetCheck& check) const;
 };

@@ -4,7 +4,7 @@ namespace Tavrin {
 
 bool AdsController::CanShowInterAds() {
   ++m_interRequests;
-  if (!config || m_interRequests < config->interstitialAdShowRate) return false;
+  if (!config || !config->showInterstitials || m_interRequests < config->interstitialAdShowRate) return false;
   m_interRequests = 0;
   return true;
 }

@@ -29,7 +29,8 @@ class AdsController : public Singleton<AdsController> {
   virtual void UserRewarded() {}
 
   // Counts a request; true (and the count starts again) on every
-  // interstitialAdShowRate-th one. False without a config.
+  // interstitialAdShowRate-th one. False without a config, and always when
+  // the config turns interstitials off.
   bool CanShowInterAds();
 
  private:

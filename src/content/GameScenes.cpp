@@ -7,6 +7,7 @@
 #include "audio/AudioController.h"
 #include "content/AdScreenPrefab.h"
 #include "audio/GameSounds.h"
+#include "content/AdsPrefab.h"
 #include "content/DropPrefabs.h"
 #include "content/BoosterShopDialogPrefab.h"
 #include "content/EffectPrefabs.h"
@@ -130,6 +131,7 @@ void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
   if (Ads::SimulatedAdNetwork::Current()) AdScreenPrefab().Instantiate();
   Panekit::CreateDialogRegistry(&catalogue.dialogs);
   Cistern::PoolersManager::Create(catalogue.pools);
+  BuildAdManager(catalogue.ads);
 }
 
 // `levelId` becomes the record's current level, unlocked if it was not.
