@@ -131,7 +131,8 @@ void BuildDataTransfer(GameCatalogue& catalogue, int drillEveryFrames) {
   if (Ads::SimulatedAdNetwork::Current()) AdScreenPrefab().Instantiate();
   Panekit::CreateDialogRegistry(&catalogue.dialogs);
   Cistern::PoolersManager::Create(catalogue.pools);
-  BuildAdManager(catalogue.ads);
+  // Without a network (a test that brings its own ads) there is nothing to drive.
+  if (Ads::AdNetwork::Current()) BuildAdManager(catalogue.ads);
 }
 
 // `levelId` becomes the record's current level, unlocked if it was not.
