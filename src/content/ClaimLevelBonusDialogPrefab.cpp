@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/ClaimLevelBonusDialog.h"
+#include "screens/RewardedAdButton.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -43,6 +44,14 @@ void BuildClaimLevelBonusDialog(Engine::SceneObject& root) {
   Engine::Button* doubling = Parts::IconButton(row->transform(), "Claim x2", SkinColor::Purple, "ad", "x2", {360, 170});
   doubling->onClick.Add(dialog, &ClaimLevelBonusDialog::ClaimDouble);
   dialog->m_doubleBtn = &doubling->gameObject();
+  UiParts::LabelStyle notice;
+  notice.fontSize = 40;
+  notice.bold = true;
+  notice.color = DialogSkin::kInk;
+  auto* state = doubling->gameObject().AddComponent<RewardedAdButton>();
+  state->button = doubling;
+  state->notReadyNotice = &UiParts::Label(panel, "Ad Not Ready", RewardedAdButton::kNotReady, notice, {700, 60}, {0, -425})
+                               ->gameObject();
 }
 
 }  // namespace

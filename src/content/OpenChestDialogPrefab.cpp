@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "screens/OpenChestDialog.h"
+#include "screens/RewardedAdButton.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -73,8 +74,12 @@ void BuildOpenChestDialog(Engine::SceneObject& root) {
 
   Engine::Button* ad = UiParts::SkinButton(panel, "Watch Ad", SkinColor::Blue, "", kButton, {0, -480});
   Icon(ad->transform(), "Ad Icon", "ad", {96, 96}, {-222, 8});
-  UiParts::Label(ad->transform(), "Caption", "FREE WITH AD",
-                 Style(50, Color::White(), DialogSkin::Edge(SkinColor::Blue)), {440, 120}, {52, 8});
+  const UiParts::LabelStyle caption = Style(50, Color::White(), DialogSkin::Edge(SkinColor::Blue));
+  auto* state = ad->gameObject().AddComponent<RewardedAdButton>();
+  state->button = ad;
+  state->readyFace = &UiParts::Label(ad->transform(), "Caption", "FREE WITH AD", caption, {440, 120}, {52, 8})->gameObject();
+  state->notReadyNotice =
+      &UiParts::Label(ad->transform(), "Ad Not Ready", RewardedAdButton::kNotReady, caption, {440, 120}, {52, 8})->gameObject();
   ad->onClick.Add(dialog, &OpenChestDialog::OpenChestUseAds);
   dialog->m_watchAdButton = &ad->gameObject();
 

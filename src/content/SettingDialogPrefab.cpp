@@ -17,14 +17,17 @@ using Engine::Vec2;
 using Panekit::SkinColor;
 namespace Parts = GameDialogParts;
 
-constexpr Vec2 kPanel{900, 820};
+constexpr Vec2 kPanel{900, 1000};
 
 void BuildSettingDialog(Engine::SceneObject& root) {
   auto* dialog = root.AddComponent<SettingBaseDialog>();
   root.AddComponent<Panekit::DialogAnim>();
   Engine::Transform& panel = Parts::Frame(root, *dialog, kPanel, "SETTINGS");
-  BuildVolumeRows(panel, *dialog, 150, -30);
-  Parts::IconButton(panel, "Ok", SkinColor::Green, "check", "OK", {340, 160}, {0, -260})
+  BuildVolumeRows(panel, *dialog, 240, 60);
+  Engine::Button* privacy = Parts::IconButton(panel, "Privacy", SkinColor::Blue, "", "PRIVACY OPTIONS", {560, 140}, {0, -150});
+  privacy->onClick.Add(dialog, &SettingBaseDialog::OpenPrivacyOptions);
+  dialog->m_privacyBtn = privacy;
+  Parts::IconButton(panel, "Ok", SkinColor::Green, "check", "OK", {340, 160}, {0, -340})
       ->onClick.Add(dialog, &SettingBaseDialog::Close);
   Parts::CloseButton(panel, kPanel)->onClick.Add(dialog, &SettingBaseDialog::Close);
 }

@@ -2,7 +2,6 @@
 
 #include "ads/AdsController.h"
 #include "dialogs/DialogDB.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "flow/GameController.h"
 #include "foundation/Helper.h"
@@ -31,12 +30,11 @@ void ClaimLevelBonusDialog::Show() {
   const GameController* game = GameController::Ins();
   if (Engine::Text* amount = m_bonusAmountTxt.Get())
     amount->SetText(Helper::BigCurrencyFormat(game ? game->LevelCoinBonus() : 0));
-  if (Engine::SceneObject* doubling = m_doubleBtn.Get()) doubling->SetActive(IsRewardedVideoOffered());
 }
 
 void ClaimLevelBonusDialog::ClaimDouble() {
   AdsController* ads = m_ads.Get();
-  if (m_claimed || !isShowing || !ads) return;
+  if (m_claimed || !isShowing || !ads || !IsRewardedVideoOffered()) return;
   m_awaitingReward = true;
   ads->ShowRewardedVideo();
 }

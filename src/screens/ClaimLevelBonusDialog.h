@@ -1,8 +1,9 @@
 #pragma once
 // The level bonus, after a win: "LEVEL N CLEARED" and the bonus in the short
-// coin format. Claim pays it once; x2, offered only while a rewarded video can
-// be shown, pays twice the bonus once the ad's reward is earned (an ad not
-// watched to the end pays nothing and the dialog stays). A claim pays once per
+// coin format. Claim pays it once; x2 pays twice the bonus once the ad's
+// reward is earned (an ad not watched to the end pays nothing and the dialog
+// stays). x2 is always there; while no rewarded video is ready it is greyed,
+// says so (RewardedAdButton) and does nothing. A claim pays once per
 // dialog and the game controller pays a level's bonus once, so no second press
 // pays again. Paid, the game controller's pending calls are cancelled and the
 // reward dialog takes this one's place, showing the coins paid; once it has
@@ -29,7 +30,7 @@ namespace Tavrin::Plumeward {
 class ClaimLevelBonusDialog : public Panekit::Dialog {
  public:
   Engine::Ref<Engine::Text> m_bonusAmountTxt;
-  // Shown only when a rewarded video is offered.
+  // Greyed, with its notice, while no rewarded video is ready.
   Engine::Ref<Engine::SceneObject> m_doubleBtn;
 
   bool claimed() const { return m_claimed; }

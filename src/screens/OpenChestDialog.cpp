@@ -2,7 +2,6 @@
 
 #include "ads/AdsController.h"
 #include "data/UserDataHandler.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/CExtension.h"
 #include "foundation/Helper.h"
@@ -53,7 +52,6 @@ void OpenChestDialog::UpdateTexts() {
   CExtension::SetText(m_coinCountingTxt.Get(), Helper::BigCurrencyFormat(record ? record->coin : 0));
   CExtension::SetText(m_chestAmountRemainingTxt.Get(),
                       "x" + NumberText::Grouped(chests ? chests->ChestRemaining() : 0));
-  if (Engine::SceneObject* button = m_watchAdButton.Get()) button->SetActive(IsRewardedVideoOffered());
 }
 
 void OpenChestDialog::OpenUseCoin() {
@@ -69,7 +67,7 @@ void OpenChestDialog::OpenUseCoin() {
 
 void OpenChestDialog::OpenChestUseAds() {
   AdsController* ads = m_ads.Get();
-  if (!ads) return;
+  if (!ads || !IsRewardedVideoOffered()) return;
   m_adRequested = true;
   ads->ShowRewardedVideo();
 }

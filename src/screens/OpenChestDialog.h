@@ -15,7 +15,8 @@
 // price is taken and the chest opens, in one save. The ad: the dialog asks
 // for a rewarded video and opens the chest when the reward of that request is
 // earned; a reward earned for some other screen's ad opens nothing. The ad
-// button is shown only while a rewarded video can be offered.
+// button is always there; while no rewarded video is ready it is greyed,
+// says so (RewardedAdButton) and does nothing.
 #include "dialogs/Dialog.h"
 #include "engine/core/Object.h"
 #include "flow/GameController.h"

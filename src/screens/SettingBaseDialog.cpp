@@ -1,7 +1,9 @@
 #include "screens/SettingBaseDialog.h"
 
+#include "ads/AdmobController.h"
 #include "audio/AudioBase.h"
 #include "data/UserDataHandler.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 
 namespace Tavrin::Plumeward {
@@ -16,6 +18,10 @@ float ShowOn(Engine::Slider& slider, float saved) {
 
 void SettingBaseDialog::Show() {
   Dialog::Show();
+  if (Engine::Button* privacy = m_privacyBtn.Get()) {
+    privacy->interactable = false;
+    if (auto* admob = dynamic_cast<AdmobController*>(AdsController::Ins())) admob->BindPrivacyButton(privacy);
+  }
   const UserDataHandler* record = UserDataHandler::Ins();
   if (!record) return;
   if (Engine::Slider* music = m_musicSlider.Get()) OnMusicChange(ShowOn(*music, record->setting.musicVol));
@@ -35,6 +41,10 @@ void SettingBaseDialog::Save() {
   record->setting.musicVol = audio->musicVolume;
   record->setting.soundVol = audio->sfxVolume;
   record->SaveData();
+}
+
+void SettingBaseDialog::OpenPrivacyOptions() {
+  if (auto* admob = dynamic_cast<AdmobController*>(AdsController::Ins())) admob->OpenPrivacyOptions();
 }
 
 void SettingBaseDialog::OnMusicChange(float value) {

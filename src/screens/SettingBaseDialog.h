@@ -4,12 +4,17 @@
 // its volume at once through the audio player; closing saves the player's
 // volumes into the record's setting and writes the record. A volume read from
 // the record is held within the slider's range before it is applied.
+//
+// The privacy button (optional) reopens the ad network's privacy options; it
+// is interactive exactly when the network says they are required, and never
+// without the mobile network's controller.
 #include "dialogs/Dialog.h"
 #include "engine/core/Object.h"
 
 namespace Tavrin::Engine {
+class Button;
 class Slider;
-}
+}  // namespace Tavrin::Engine
 
 namespace Tavrin::Plumeward {
 
@@ -17,6 +22,7 @@ class SettingBaseDialog : public Panekit::Dialog {
  public:
   Engine::Ref<Engine::Slider> m_musicSlider;
   Engine::Ref<Engine::Slider> m_soundSlider;
+  Engine::Ref<Engine::Button> m_privacyBtn;
 
   void Show() override;
   void Close() override;
@@ -26,6 +32,8 @@ class SettingBaseDialog : public Panekit::Dialog {
   // Bound to the sliders' value changes.
   void OnMusicChange(float value);
   void OnSoundChange(float value);
+  // Bound to the privacy button.
+  void OpenPrivacyOptions();
 };
 
 }  // namespace Tavrin::Plumeward

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "progression/ChestFixture.h"
+#include "support/SceneSearch.h"
 
 namespace Tavrin::Plumeward::Testing {
 namespace {
@@ -180,15 +182,28 @@ TEST_F(ChestTest, AnAdWatchedForTheChestOpensItWithoutCharge) {
   EXPECT_EQ(record->coin, 40);
 }
 
-TEST_F(ChestTest, TheAdButtonIsOfferedOnlyWhileARewardedVideoIsReady) {
+TEST_F(ChestTest, TheAdButtonSaysSoWhileNoRewardedVideoIsReadyAndComesAliveWhenOneIs) {
+  const auto expectReady = [](OpenChestDialog& dialog, bool ready) {
+    SceneObject& button = *dialog.m_watchAdButton;
+    EXPECT_TRUE(button.activeSelf()) << "never hidden";
+    EXPECT_EQ(button.GetComponent<Engine::Button>()->interactable, ready);
+    EXPECT_EQ(Tavrin::Testing::FindUnder(button.transform(), "Caption")->activeSelf(), ready);
+    EXPECT_EQ(Tavrin::Testing::FindUnder(button.transform(), "Ad Not Ready")->activeSelf(), !ready);
+  };
   OpenChestDialog* dialog = ShowOpenChest();
-  EXPECT_FALSE(dialog->m_watchAdButton->activeSelf()) << "no ad network";
+  expectReady(*dialog, false);  // no ad network
   dialog->Close();
   StepSeconds(1);
-  SceneObject::Create("Ads")->AddComponent<FakeAds>()->ready = false;
+  auto* ads = SceneObject::Create("Ads")->AddComponent<FakeAds>();
+  ads->ready = false;
   record->chests = {Chest(0, 1)};
   dialog = ShowOpenChest();
-  EXPECT_FALSE(dialog->m_watchAdButton->activeSelf());
+  expectReady(*dialog, false);
+  dialog->OpenChestUseAds();
+  EXPECT_EQ(ads->shown, 0) << "a press while none is ready asks for nothing";
+  ads->ready = true;
+  Step();
+  expectReady(*dialog, true);
 }
 
 TEST_F(ChestTest, ADialogGoneLeavesNoHandlerOnTheAds) {

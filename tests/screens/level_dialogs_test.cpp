@@ -180,7 +180,9 @@ TEST_F(LevelDialogsTest, TheBonusOfTheFirstLevelIsTitledLevelOnePaidOnceShownAsA
   Open(DialogType::ClaimLevelBonus);
   EXPECT_EQ(Title(), "LEVEL 1 CLEARED");
   EXPECT_EQ(TextIn("Bonus Amount"), Helper::BigCurrencyFormat(bonus));
-  EXPECT_FALSE(InCurrent("Claim x2")->activeSelf()) << "no rewarded video, no x2";
+  EXPECT_TRUE(InCurrent("Claim x2")->activeSelf()) << "no rewarded video: x2 stays in place";
+  EXPECT_FALSE(ButtonIn("Claim x2")->interactable) << "greyed";
+  EXPECT_TRUE(InCurrent("Ad Not Ready")->activeSelf()) << "and says why";
   const int coins = Coins();
   const Engine::Ref<Engine::Button> claim = ButtonIn("Claim");
   Press(claim);
@@ -220,7 +222,8 @@ TEST_F(LevelDialogsTest, TheDoubleClaimWaitsForTheWatchedVideoAndPaysTwiceTheBon
   const int bonus = GameController::Ins()->LevelCoinBonus();
   const int coins = Coins();
   Open(DialogType::ClaimLevelBonus);
-  ASSERT_TRUE(InCurrent("Claim x2")->activeSelf());
+  ASSERT_TRUE(ButtonIn("Claim x2")->interactable);
+  EXPECT_FALSE(InCurrent("Ad Not Ready")->activeSelf());
   ads->OnUserReward.Invoke();
   EXPECT_EQ(Coins(), coins) << "a reward nobody asked for here pays nothing";
   Click("Claim x2");
