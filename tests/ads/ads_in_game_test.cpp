@@ -23,6 +23,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "flow/GameController.h"
 #include "flow/GameScene.h"
 #include "foundation/Helper.h"
@@ -53,9 +54,10 @@ class AdsInGameTest : public EngineTest {
     Engine::WallClock::SetOverride([this] { return now; });
   }
   void TearDown() override {
-    EngineTest::TearDown();
+    // The network leaves its application's frames before the application goes.
     presenter.reset();
     network.reset();
+    EngineTest::TearDown();
     Engine::PlayerPrefs::SetStore(nullptr);
     GameController::Reset();
     Engine::WallClock::ClearOverride();
