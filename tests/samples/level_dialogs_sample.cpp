@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ads/AdsController.h"
@@ -47,20 +48,20 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A network with a rewarded video always ready, so the x2 claim shows.
+// A network with a rewarded video ready while told, so x2 shows both ways.
 class ReadyAds : public AdsController {
  public:
-  bool IsRewardedVideoAvaiable() const override { return true; }
+  bool ready = true;
+  bool IsRewardedVideoAvaiable() const override { return ready; }
 };
 
 void Run(Application& app, double seconds) {
   for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) app.Tick(kFrame);
 }
 
-std::string Picture(const std::string& out, DialogType type, bool first) {
-  if (first) return out;
+std::string Picture(const std::string& out, std::string_view suffix) {
   const size_t dot = out.rfind('.');
-  return out.substr(0, dot) + "-" + EnumName(type) + (dot == std::string::npos ? "" : out.substr(dot));
+  return out.substr(0, dot) + "-" + std::string(suffix) + (dot == std::string::npos ? "" : out.substr(dot));
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     Plumeward::RegisterGameScenes(app.scenes(), *catalogue);
     Plumeward::Helper::LoadScene(EnumName(Plumeward::GameScene::DataTransfer), false);
     Run(app, 0.1);
-    SceneObject::Create("Ads")->AddComponent<ReadyAds>();
+    auto* ads = SceneObject::Create("Ads")->AddComponent<ReadyAds>();
     Plumeward::UserDataHandler::Ins()->curLevelId = 29;  // the widest titles
     Plumeward::Helper::LoadScene(EnumName(Plumeward::GameScene::Gameplay), false);
     Run(app, 6);  // enemies on the field behind the dialogs
@@ -111,9 +112,13 @@ int main(int argc, char** argv) {
         gun->UpdateUI(Plumeward::GameIcon(catalogue->gunShop.gunStats[3].thumb), 4);
       db->Show(dialog, ShowType::REPLACE_CURRENT);
       Run(app, 0.6);  // fully open, short of the gun dialog's own close
-      saved = render.SaveScreenshot(*target, Picture(argv[1], type, first)) && saved;
+      saved = render.SaveScreenshot(*target, first ? argv[1] : Picture(argv[1], EnumName(type))) && saved;
       first = false;
     }
+    ads->ready = false;
+    DialogDB::Ins()->Show(DialogType::ClaimLevelBonus, ShowType::REPLACE_CURRENT);
+    Run(app, 0.6);
+    saved = render.SaveScreenshot(*target, Picture(argv[1], "ClaimLevelBonusAdNotReady")) && saved;
     Time::SetTimeScale(1);
   }
   PlayerPrefs::SetStore(nullptr);
