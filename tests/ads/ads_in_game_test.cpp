@@ -16,7 +16,6 @@
 #include "data/UserDataHandler.h"
 #include "data/assets/AssetFile.h"
 #include "dialogs/DialogDB.h"
-#include "engine/ads/HeadlessAdPresenter.h"
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -55,7 +54,6 @@ class AdsInGameTest : public EngineTest {
   }
   void TearDown() override {
     // The network leaves its application's frames before the application goes.
-    presenter.reset();
     network.reset();
     EngineTest::TearDown();
     Engine::PlayerPrefs::SetStore(nullptr);
@@ -67,14 +65,13 @@ class AdsInGameTest : public EngineTest {
     GameController::Reset();
     Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
     network = std::make_unique<Ads::SimulatedAdNetwork>(*app, settings);
-    presenter = std::make_unique<Ads::HeadlessAdPresenter>();
     Plumeward::NameGameLayers();
     Plumeward::RegisterGameScenes(app->scenes(), *catalogue);
     Plumeward::Helper::LoadScene(Engine::EnumName(Plumeward::GameScene::DataTransfer), false);
     Step(2);
     ASSERT_NE(dynamic_cast<AdmobController*>(AdsController::Ins()), nullptr);
-    ASSERT_TRUE(StepUntil([&] { return presenter->formOnScreen().has_value(); }));
-    ASSERT_TRUE(presenter->Accept());
+    ASSERT_TRUE(StepUntil([&] { return network->formShowing().has_value(); })) << "consent asked at the first start";
+    ASSERT_TRUE(network->AnswerForm(true));
     ASSERT_TRUE(StepUntil([] { return IsRewardedVideoOffered(); })) << "units loaded once consented and initialised";
   }
   template <class Done>
@@ -96,6 +93,14 @@ class AdsInGameTest : public EngineTest {
     }
     ASSERT_TRUE(GameController::IsPausing()) << "the level is won";
   }
+  // The player's side of the network's screen.
+  bool AdUp() const { return network->showing().has_value(); }
+  bool AdUp(Ads::FullScreenFormat format) const { return AdUp() && network->showing()->format == format; }
+  bool WatchToEnd() {
+    network->FinishCountdown();
+    return network->CloseAd();
+  }
+
   static DialogDB& db() { return *DialogDB::Ins(); }
   void Open(DialogType type) {
     if (!db().IsShowing(type)) db().Show(type, ShowType::REPLACE_CURRENT);
@@ -113,7 +118,6 @@ class AdsInGameTest : public EngineTest {
 
   std::unique_ptr<Plumeward::GameCatalogue> catalogue;
   std::unique_ptr<Ads::SimulatedAdNetwork> network;
-  std::unique_ptr<Ads::HeadlessAdPresenter> presenter;
   double now = 0;
   Engine::LogCapture log;
 };
@@ -123,12 +127,12 @@ TEST_F(AdsInGameTest, WithARateOfTwoFourLevelsEndingShowTwoInterstitialsAfterThe
   std::vector<int> shownAfter;
   for (int level = 0; level < 4; ++level) {
     LoadGameplay(level);
-    EXPECT_FALSE(StepUntil([&] { return presenter->adOnScreen().has_value(); }, 2)) << "never an ad during play";
+    EXPECT_FALSE(StepUntil([&] { return AdUp(); }, 2)) << "never an ad during play";
     WinLevel();
     Open(DialogType::LevelCompleted);
-    if (StepUntil([&] { return presenter->adOnScreen() == Ads::FullScreenFormat::Interstitial; }, 1)) {
+    if (StepUntil([&] { return AdUp(Ads::FullScreenFormat::Interstitial); }, 1)) {
       shownAfter.push_back(level + 1);
-      ASSERT_TRUE(presenter->WatchToEnd());
+      ASSERT_TRUE(WatchToEnd());
     }
     StepSeconds(1);
   }
@@ -140,8 +144,8 @@ TEST_F(AdsInGameTest, ReturningMoreThanFourHoursAfterTheAppOpenAdLoadedShowsNoth
   network->AppStateChanged.Invoke(Ads::AppState::Background);
   network->AppStateChanged.Invoke(Ads::AppState::Foreground);
   EXPECT_TRUE(log.Contains("App State changed to : Foreground"));
-  ASSERT_TRUE(StepUntil([&] { return presenter->adOnScreen() == Ads::FullScreenFormat::AppOpen; }));
-  ASSERT_TRUE(presenter->WatchToEnd());
+  ASSERT_TRUE(StepUntil([&] { return AdUp(Ads::FullScreenFormat::AppOpen); }));
+  ASSERT_TRUE(WatchToEnd());
   ASSERT_TRUE(StepUntil([] {
     auto* admob = dynamic_cast<AdmobController*>(AdsController::Ins());
     return admob->openAd->IsReady();
@@ -151,7 +155,7 @@ TEST_F(AdsInGameTest, ReturningMoreThanFourHoursAfterTheAppOpenAdLoadedShowsNoth
   log.Clear();
   network->AppStateChanged.Invoke(Ads::AppState::Foreground);
   EXPECT_TRUE(log.Contains("App open ad is not ready yet."));
-  EXPECT_FALSE(StepUntil([&] { return presenter->adOnScreen().has_value(); }, 1));
+  EXPECT_FALSE(StepUntil([&] { return AdUp(); }, 1));
 }
 
 TEST_F(AdsInGameTest, NoAppOpenAdComesUpInTheMiddleOfALevel) {
@@ -159,7 +163,7 @@ TEST_F(AdsInGameTest, NoAppOpenAdComesUpInTheMiddleOfALevel) {
   LoadGameplay(0);
   ASSERT_TRUE(GameController::IsPlaying());
   network->AppStateChanged.Invoke(Ads::AppState::Foreground);
-  EXPECT_FALSE(StepUntil([&] { return presenter->adOnScreen().has_value(); }, 1));
+  EXPECT_FALSE(StepUntil([&] { return AdUp(); }, 1));
 }
 
 TEST_F(AdsInGameTest, ARewardedVideoClosedEarlyPaysNoBonusAndTheButtonSaysNotReadyUntilTheNextLoads) {
@@ -170,10 +174,10 @@ TEST_F(AdsInGameTest, ARewardedVideoClosedEarlyPaysNoBonusAndTheButtonSaysNotRea
   Open(DialogType::ClaimLevelBonus);
   ASSERT_TRUE(ButtonIn("Claim x2")->interactable);
   ButtonIn("Claim x2")->onClick.Invoke();
-  ASSERT_TRUE(StepUntil([&] { return presenter->adOnScreen() == Ads::FullScreenFormat::Rewarded; }));
+  ASSERT_TRUE(StepUntil([&] { return AdUp(Ads::FullScreenFormat::Rewarded); }));
   Step();
   EXPECT_FALSE(ButtonIn("Claim x2")->interactable) << "while it is on screen";
-  ASSERT_TRUE(presenter->CloseNow());
+  ASSERT_TRUE(network->CloseAd());
   Step();
   EXPECT_EQ(Plumeward::UserDataHandler::Ins()->coin, coins) << "closed early: nothing paid";
   EXPECT_TRUE(db().IsShowing(DialogType::ClaimLevelBonus));
@@ -183,8 +187,8 @@ TEST_F(AdsInGameTest, ARewardedVideoClosedEarlyPaysNoBonusAndTheButtonSaysNotRea
   ASSERT_TRUE(StepUntil([&] { return ButtonIn("Claim x2")->interactable; })) << "alive again once one loads";
   EXPECT_FALSE(InCurrent("Ad Not Ready")->activeSelf());
   ButtonIn("Claim x2")->onClick.Invoke();
-  ASSERT_TRUE(StepUntil([&] { return presenter->adOnScreen() == Ads::FullScreenFormat::Rewarded; }));
-  ASSERT_TRUE(presenter->WatchToEnd());
+  ASSERT_TRUE(StepUntil([&] { return AdUp(Ads::FullScreenFormat::Rewarded); }));
+  ASSERT_TRUE(WatchToEnd());
   Step();
   EXPECT_EQ(Plumeward::UserDataHandler::Ins()->coin, coins + 2 * GameController::Ins()->LevelCoinBonus())
       << "watched to the end: paid twice the bonus, once";

@@ -31,6 +31,10 @@ class AdScreenTest : public Testing::RealGameTest {
     RealGameTest::SetUp();
     network = std::make_unique<SimulatedAdNetwork>(*app);
     OpenScene(GameScene::Menu, 1);
+    // The game's own ads ask for consent at its first start: answered, then
+    // forgotten, so each test starts from a player not yet asked.
+    if (network->formShowing()) network->AnswerForm(true);
+    network->ResetConsentInfo();
     network->Initialize({});
     network->UpdateConsentInfo({}, {});
     StepSeconds(0.3);
