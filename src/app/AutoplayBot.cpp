@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "flow/GameController.h"
 #include "screens/GunSelectionUI.h"
+#include "screens/MainUI.h"
 
 namespace Tavrin::Plumeward {
 namespace {
@@ -48,6 +49,7 @@ void AutoplayBot::Update() {
     --m_rest;
     return;
   }
+  if (m_throughLevelEnds && m_habits.upgrades && MenuTurn()) return;
   if (m_throughLevelEnds && LevelEndTurn()) return;
   if (HabitDialogTurn()) return;
   if (!GameController::IsPlaying() || !BoardController::Ins() || BoardController::state != BoardState::None) return;
@@ -63,7 +65,21 @@ void AutoplayBot::Update() {
   if (habitsOpen && m_habits.quests && TapAt(BotPlay::QuestTap())) return;
   if (habitsOpen && m_habits.chests && TapAt(BotPlay::ChestTap())) return;
   if (habitsOpen && m_habits.boosters && TapAt(BotPlay::BoosterTap())) return;
+  if (m_habits.upgrades && TapAt(BotPlay::ShieldUpgradeTap())) return;
   if (Engine::Button* step = BuyStep()) Tap(*ScreenCentre(*step));
+}
+
+bool AutoplayBot::MenuTurn() {
+  if (!BotSight::FindInScene<MainUI>()) return false;
+  Make(BotMenu::Look(m_menuVisit, BotPlay::Reserve()));
+  return true;
+}
+
+void AutoplayBot::Make(const BotSight::Gesture& gesture) {
+  if (gesture.tap)
+    Tap(*gesture.tap);
+  else if (gesture.drag)
+    Drag(gesture.drag->from, gesture.drag->to);
 }
 
 bool AutoplayBot::TapAt(const std::optional<Vec2>& at) {
@@ -77,15 +93,15 @@ bool AutoplayBot::HabitDialogTurn() {
   if (!shown) return false;
   const BotDialogs::Answer answer = BotDialogs::Look(*shown, BotPlay::Reserve());
   if (!answer.mine) return false;
-  if (answer.tap) Tap(*answer.tap);
-  if (answer.tap && answer.closing) m_habitsRestUntil = Engine::Time::time() + kHabitPause;
+  Make(answer.gesture);
+  if (answer.gesture.tap && answer.closing) m_habitsRestUntil = Engine::Time::time() + kHabitPause;
   return true;
 }
 
-bool AutoplayBot::atLevelEnd() const { return m_throughLevelEnds && BotLevelEnd::Look(false).atEnd; }
+bool AutoplayBot::atLevelEnd() const { return m_throughLevelEnds && BotLevelEnd::Look(false, false).atEnd; }
 
 bool AutoplayBot::LevelEndTurn() {
-  const BotLevelEnd::Sight sight = BotLevelEnd::Look(m_mayLeave);
+  const BotLevelEnd::Sight sight = BotLevelEnd::Look(m_mayLeave, m_habits.upgrades);
   if (sight.tap) {
     Tap(*sight.tap);
     if (sight.atEnd) m_mayLeave = false;

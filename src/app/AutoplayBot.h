@@ -24,15 +24,20 @@
 //   (the unlocked guns from the first on), browsing to it a tap a turn.
 // With the skilled habits (see BotPlay and BotDialogs) a charged skill goes
 // off right after a repair when the wall is crowded, and after the board's
-// moves come a quest to claim, then the gun, then a chest to open, then a
-// booster to buy. A habit's dialog that the bot leaves with nothing done is
-// not opened again for kHabitPause seconds.
+// moves come a quest to claim, a chest to open, a booster to buy, then the
+// gun. A habit's dialog that the bot leaves with nothing done is
+// not opened again for kHabitPause seconds. With upgrades, the shield's
+// upgrade button comes before the gun, while no enemy is on the field (before
+// the first wave and between waves) and the upgrade leaves the reserve; and
+// going through the level's end it goes home after a win, shops for upgrades
+// and plays on from the menu (see BotMenu).
 //
 // The backend is not owned and must outlive the bot; buttons and slots are
 // held by handle and looked up again when gone.
 #include <optional>
 #include <vector>
 
+#include "app/BotMenu.h"
 #include "app/BotProfile.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -86,6 +91,8 @@ class AutoplayBot : public Engine::Component {
   static std::optional<Move> BattleMove(const std::vector<Slot>& slots);
   bool LevelEndTurn();
   bool HabitDialogTurn();
+  bool MenuTurn();
+  void Make(const BotSight::Gesture& gesture);
   bool TapAt(const std::optional<Engine::Vec2>& at);
   bool TryRepair();
   bool CanBuy() { return BuyStep() != nullptr; }
@@ -105,6 +112,7 @@ class AutoplayBot : public Engine::Component {
   bool m_throughLevelEnds = false;
   bool m_mayLeave = false;
   double m_habitsRestUntil = 0;
+  BotMenu::Visit m_menuVisit;
   Engine::Ref<GunSelectionUI> m_panel;
   Engine::Ref<RepairShieldButton> m_repair;
   int m_rest = 0;

@@ -18,47 +18,46 @@ namespace Tavrin::Plumeward::BotDialogs {
 namespace {
 
 using BotPlay::Coins;
-using Engine::Vec2;
+using BotSight::Gesture;
 
-std::optional<Vec2> At(const Engine::Button* button) {
-  return button && button->IsInteractable() && button->gameObject().activeInHierarchy()
-             ? BotSight::ScreenCentre(*button)
-             : std::nullopt;
+Gesture At(const Engine::Button* button) {
+  return button && button->IsInteractable() && button->gameObject().activeInHierarchy() ? BotSight::Reach(*button)
+                                                                                          : Gesture{};
 }
 
 // Entries are drawn in the order of the dialog's boosters.
-std::optional<Vec2> BoosterBuy(const BoosterShopDialog& shop, long long reserve) {
+Gesture BoosterBuy(const BoosterShopDialog& shop, long long reserve) {
   std::vector<BoosterShopItemUI*> items;
   shop.gameObject().GetComponentsInChildren(items);
   for (size_t i = 0; i < items.size() && i < shop.m_boosterCtrs.size(); ++i) {
     const BoosterController* booster = shop.m_boosterCtrs[i].Get();
     if (!booster || !booster->stat || booster->IsActive()) continue;
     if (Coins() - reserve < BotPlay::kRichTimes * booster->stat->price) continue;
-    if (auto at = At(items[i]->buyingBtn.Get())) return at;
+    if (Gesture at = At(items[i]->buyingBtn.Get()); at.any()) return at;
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<Vec2> ChestOpen(const OpenChestDialog& chest, long long reserve) {
+Gesture ChestOpen(const OpenChestDialog& chest, long long reserve) {
   const bool affordable = Coins() - chest.openPrice() >= reserve;
-  return affordable ? At(BotSight::ButtonNamed(chest.gameObject(), "Open")) : std::nullopt;
+  return affordable ? At(BotSight::ButtonNamed(chest.gameObject(), "Open")) : Gesture{};
 }
 
-std::optional<Vec2> QuestClaim(const QuestDialog& quests) {
+Gesture QuestClaim(const QuestDialog& quests) {
   std::vector<QuestItemUI*> items;
   quests.gameObject().GetComponentsInChildren(items);
   for (const QuestItemUI* item : items) {
     const Engine::Text* caption = item->m_claimTxt.Get();
     if (caption && caption->text() == QuestItemUI::kClaimCaption)
-      if (auto at = At(item->claimBtn.Get())) return at;
+      if (Gesture at = At(item->claimBtn.Get()); at.any()) return at;
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
 Answer Look(const Panekit::Dialog& shown, long long reserve) {
-  std::optional<Vec2> act;
+  Gesture act;
   if (const auto* shop = dynamic_cast<const BoosterShopDialog*>(&shown))
     act = BoosterBuy(*shop, reserve);
   else if (const auto* chest = dynamic_cast<const OpenChestDialog*>(&shown))
@@ -67,8 +66,8 @@ Answer Look(const Panekit::Dialog& shown, long long reserve) {
     act = QuestClaim(*quests);
   else
     return {};
-  if (!shown.IsShowing()) return {true, std::nullopt};
-  if (act) return {true, act};
+  if (!shown.IsShowing()) return {true};
+  if (act.any()) return {true, act};
   return {true, At(BotSight::ButtonNamed(shown.gameObject(), "Close")), true};
 }
 

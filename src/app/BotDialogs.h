@@ -8,7 +8,7 @@
 // (those that close themselves, and the level's end).
 #include <optional>
 
-#include "engine/math/Vector.h"
+#include "app/BotSight.h"
 
 namespace Tavrin::Panekit {
 class Dialog;
@@ -18,7 +18,7 @@ namespace Tavrin::Plumeward::BotDialogs {
 
 struct Answer {
   bool mine = false;  // a dialog of the bot's habits has the screen
-  std::optional<Engine::Vec2> tap;
+  BotSight::Gesture gesture;  // entries out of a list's view are scrolled to
   bool closing = false;  // the tap is the close button's: nothing left to do there
 };
 

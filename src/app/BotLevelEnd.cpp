@@ -17,7 +17,7 @@ std::optional<Engine::Vec2> TapOn(const Panekit::Dialog& dialog, std::string_vie
 
 }  // namespace
 
-Sight Look(bool mayLeave) {
+Sight Look(bool mayLeave, bool homeAfterAWin) {
   const Panekit::DialogDB* dialogs = Panekit::DialogDB::Ins();
   const Panekit::Dialog* shown = dialogs ? dialogs->current.Get() : nullptr;
   if (!shown || !shown->IsShowing()) return {};
@@ -25,7 +25,8 @@ Sight Look(bool mayLeave) {
     return {false, bonus->claimed() ? std::nullopt : TapOn(*bonus, "Claim")};
   const bool won = dynamic_cast<const LevelCompleteDialog*>(shown) != nullptr;
   if (!won && !dynamic_cast<const LevelFailedDialog*>(shown)) return {};
-  return {true, mayLeave ? TapOn(*shown, won ? "Next" : "Try Again") : std::nullopt};
+  const char* next = !won ? "Try Again" : homeAfterAWin ? "Home" : "Next";
+  return {true, mayLeave ? TapOn(*shown, next) : std::nullopt};
 }
 
 }  // namespace Tavrin::Plumeward::BotLevelEnd

@@ -2,7 +2,7 @@
 // The autoplay bot before the dialogs that end a level: it claims the level
 // bonus (never the doubling, which plays an ad), waits out the reward, and
 // stands before the level-cleared or level-failed dialog until it may leave,
-// then taps Next or Try Again. It looks only at the dialog that has the
+// then taps Next (Home when it means to shop on the way) or Try Again. It looks only at the dialog that has the
 // screen, and only once that dialog is fully shown.
 #include <optional>
 
@@ -15,6 +15,6 @@ struct Sight {
   std::optional<Engine::Vec2> tap;  // where to tap next, if anywhere
 };
 
-Sight Look(bool mayLeave);
+Sight Look(bool mayLeave, bool homeAfterAWin);
 
 }  // namespace Tavrin::Plumeward::BotLevelEnd

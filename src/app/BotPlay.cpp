@@ -3,6 +3,8 @@
 #include "app/BotSight.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/shield/Shield.h"
+#include "combat/shield/UpgradeShieldButton.h"
+#include "data/stats/ShieldStatSO.h"
 #include "data/DataGroup.h"
 #include "data/UserDataHandler.h"
 #include "engine/render/Camera.h"
@@ -108,6 +110,17 @@ std::optional<Vec2> BoosterTap() {
     if (booster->stat && !booster->IsActive() && Coins() - Reserve() >= kRichTimes * booster->stat->price)
       return HudButton("Booster Shop");
   return std::nullopt;
+}
+
+std::optional<Vec2> ShieldUpgradeTap() {
+  const GameController* game = GameController::Ins();
+  const Onrush::Onrush_WaveController* wave = game ? game->CurWave() : nullptr;
+  const UpgradeShieldButton* button = BotSight::FindInScene<UpgradeShieldButton>();
+  const Shield* shield = button ? button->shield() : nullptr;
+  const ShieldStatSO* stat = shield ? shield->ShieldStat() : nullptr;
+  if (!wave || !wave->enemyRemainings.empty() || !stat || stat->IsMaxLevel()) return std::nullopt;
+  if (Coins() - shield->UpgradePrice() < Reserve()) return std::nullopt;
+  return BotSight::ScreenCentre(*button);
 }
 
 }  // namespace Tavrin::Plumeward::BotPlay

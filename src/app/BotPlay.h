@@ -6,7 +6,9 @@
 // - the quest button while a quest waits to be claimed;
 // - the chest button while a chest waits and its price leaves the reserve;
 // - the booster shop once the coins reach kRichTimes the price of a booster
-//   not running, beyond the reserve.
+//   not running, beyond the reserve;
+// - the shield's upgrade button while no enemy is on the field and the
+//   upgrade leaves the reserve.
 // The reserve is what restocking the board with first guns costs: kReserveGuns
 // of them.
 #include <optional>
@@ -29,5 +31,6 @@ std::optional<Engine::Vec2> SkillTap();
 std::optional<Engine::Vec2> QuestTap();
 std::optional<Engine::Vec2> ChestTap();
 std::optional<Engine::Vec2> BoosterTap();
+std::optional<Engine::Vec2> ShieldUpgradeTap();
 
 }  // namespace Tavrin::Plumeward::BotPlay

@@ -5,7 +5,7 @@ namespace Tavrin::Plumeward {
 BotHabits HabitsOf(BotProfile profile) {
   switch (profile) {
     case BotProfile::Casual: return BotHabits{.tapHoldFrames = 6, .dragFrames = 18, .restFrames = 40};
-    case BotProfile::Skilled: return BotHabits{.skills = true, .quests = true, .chests = true, .boosters = true};
+    case BotProfile::Skilled: return BotHabits{.skills = true, .quests = true, .chests = true, .boosters = true, .upgrades = true};
     case BotProfile::Autoplay: break;
   }
   return BotHabits{};

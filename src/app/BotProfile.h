@@ -3,7 +3,7 @@
 // Every profile keeps the lanes guarded, merges, buys guns and repairs the
 // shield, a few gestures a second; the casual player does the same at a
 // slower pace; the skilled one also fires collected skills, claims quests,
-// opens chests and buys boosters.
+// opens chests, buys boosters and spends on upgrades.
 #include <optional>
 #include <string_view>
 
@@ -19,6 +19,7 @@ struct BotHabits {
   bool quests = false;
   bool chests = false;
   bool boosters = false;
+  bool upgrades = false;
 };
 
 BotHabits HabitsOf(BotProfile profile);

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Tavrin::Plumeward::BotSight {
 
@@ -27,6 +28,53 @@ Engine::Button* ButtonNamed(const Engine::SceneObject& root, std::string_view na
   for (Engine::Button* button : buttons)
     if (button->gameObject().name() == name && button->IsInteractable()) return button;
   return nullptr;
+}
+
+Engine::Button* ButtonInScene(std::string_view name) {
+  std::vector<Engine::SceneObject*> roots;
+  Engine::World::Current().GetRoots(roots);
+  for (const Engine::SceneObject* root : roots)
+    if (Engine::Button* found = ButtonNamed(*root, name)) return found;
+  return nullptr;
+}
+
+namespace {
+
+std::optional<Engine::Rect> ListView(const Engine::Component& element) {
+  const auto* list = element.gameObject().GetComponentInParent<Engine::ScrollRect>();
+  const auto* view = list ? list->GetComponent<Engine::RectTransform>() : nullptr;
+  if (!view) return std::nullopt;
+  return view->screenRect();
+}
+
+}  // namespace
+
+// Screen y grows downwards.
+InList PlaceInList(const Engine::Component& element) {
+  const auto at = ScreenCentre(element);
+  if (!at) return InList::Unplaced;
+  const auto view = ListView(element);
+  if (!view || (at->y >= view->y && at->y <= view->y + view->height)) return InList::Shown;
+  return at->y < view->y ? InList::Above : InList::Below;
+}
+
+std::optional<Stroke> ScrollTowards(const Engine::Component& element) {
+  const InList place = PlaceInList(element);
+  const auto view = ListView(element);
+  if (!view || (place != InList::Above && place != InList::Below)) return std::nullopt;
+  const Engine::Vec2 middle{view->x + view->width / 2, view->y + view->height / 2};
+  const float third = (place == InList::Below ? -view->height : view->height) / 3;
+  return Stroke{{middle.x, middle.y - third / 2}, {middle.x, middle.y + third / 2}};
+}
+
+Gesture TapOn(const Engine::Component* element) {
+  if (!element || !element->gameObject().activeInHierarchy()) return {};
+  return {ScreenCentre(*element), std::nullopt};
+}
+
+Gesture Reach(const Engine::Component& element) {
+  if (PlaceInList(element) == InList::Shown) return TapOn(&element);
+  return {std::nullopt, ScrollTowards(element)};
 }
 
 }  // namespace Tavrin::Plumeward::BotSight

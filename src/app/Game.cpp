@@ -18,6 +18,7 @@
 #include "app/StoreLocation.h"
 #include "app/WindowEvents.h"
 #include "content/GameScenes.h"
+#include "data/DataGroup.h"
 #include "data/GameCatalogue.h"
 #include "data/assets/AssetFile.h"
 #include "flow/GameScene.h"
@@ -76,8 +77,7 @@ bool TimeIsUp(const CommandLine& options) { return options.seconds > 0 && Time::
 // With --levels the bot plays on through the level-end dialogs: each attempt's
 // line is taken when the bot stands before the dialog that leads on (the
 // bonus claimed), and the bot is let through it until K lines are out. A
-// loss is tried again; the game leaving for the menu (after the last level)
-// ends the run.
+// loss is tried again; the main screen after the last level ends the run.
 int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
   // Drawn at half the screen's size, as a window shows the default layout.
   const int outputWidth = Screen::width() / 2, outputHeight = Screen::height() / 2;
@@ -102,15 +102,24 @@ int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
   Ref<LevelReport> report;
   Ref<LevelSummary> summary;
   Ref<AutoplayBot> bot;
-  bool leftForMenu = false;
+  bool campaignOver = false;
+  std::optional<long long> lastLineCoins;
   const auto reportLevel = app.scenes().sceneLoaded.Add([&](const Scene& scene, LoadSceneMode) {
-    if (scene.name == EnumName(GameScene::Menu)) leftForMenu = true;
+    const bool menu = scene.name == EnumName(GameScene::Menu);
+    // Back on the main screen after the last level, nothing is left to play.
+    const DataGroup* catalogue = DataGroup::Ins();
+    if (menu && options.levels > 0 && catalogue && catalogue->IsMaxGameLevel()) campaignOver = true;
+    // A bot that shops between levels walks the main screen too.
+    if (menu && options.levels > 0 && HabitsOf(options.bot).upgrades)
+      bot = SceneObject::Create("Autoplay Bot")->AddComponent<AutoplayBot>(scripted, HabitsOf(options.bot), true);
     if (scene.name != EnumName(GameScene::Gameplay)) return;
     report = SceneObject::Create("Level Report")->AddComponent<LevelReport>([](const std::string& line) {
       std::printf("%s\n", line.c_str());
     });
     if (!options.autoplay) return;
     summary = report->gameObject().AddComponent<LevelSummary>(std::string(ProfileName(options.bot)), seed);
+    // What was spent since the last line (between levels) counts in this one.
+    if (lastLineCoins) summary->OpenWith(*lastLineCoins);
     bot = SceneObject::Create("Autoplay Bot")
               ->AddComponent<AutoplayBot>(scripted, HabitsOf(options.bot), options.levels > 0);
   });
@@ -119,6 +128,7 @@ int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
   int linesOut = 0;
   auto takeLine = [&] {
     std::printf("%s\n", summary->TakeLine().c_str());
+    lastLineCoins = summary->coins();
     ++linesOut;
   };
   long long ran = 0;
@@ -136,7 +146,7 @@ int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
     }
     // A game time asked for is played out, past the outcome: the picture of
     // that moment shows what follows it.
-    const bool done = options.levels > 0 ? linesOut >= linesWanted || leftForMenu : report && report->decided();
+    const bool done = options.levels > 0 ? linesOut >= linesWanted || campaignOver : report && report->decided();
     if (options.level > 0 && options.seconds <= 0 && done) break;
   }
   char stopped[96];

@@ -36,7 +36,8 @@ void LevelSummary::UnregisterEvents() {
 void LevelSummary::OnStarting(const Engine::Payload&) {
   const UserDataHandler* record = UserDataHandler::Ins();
   m_level = record ? record->curLevelId + 1 : 0;
-  m_lastCoins = record ? record->coin : 0;
+  m_lastCoins = m_openingCoins.value_or(record ? record->coin : 0);
+  m_openingCoins.reset();
   m_started = true;
   m_decided = m_won = m_taken = false;
   m_waveLost = 0;

@@ -12,6 +12,7 @@
 // was taken. Each start begins the figures afresh; the first outcome of an
 // attempt freezes all but the coins.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -23,8 +24,13 @@ class LevelSummary : public Engine::Component, public ActionEventDispatcher::IAc
  public:
   LevelSummary(std::string profile, uint64_t seed) : m_profile(std::move(profile)), m_seed(seed) {}
 
+  // The next start counts the coins from `coins` instead of the record's
+  // coins then, so what was spent before it (between levels) counts too.
+  void OpenWith(long long coins) { m_openingCoins = coins; }
+
   bool decided() const { return m_decided; }
-  bool won() const { return m_won; }
+  // The record's coins at the last sample.
+  long long coins() const { return m_lastCoins; }
   // The attempt's line has been taken: its coins stop counting.
   bool taken() const { return m_taken; }
   std::string JsonLine() const;
@@ -57,6 +63,7 @@ class LevelSummary : public Engine::Component, public ActionEventDispatcher::IAc
   double m_startTime = 0, m_seconds = 0;
   int m_waves = 0, m_kills = 0;
   long long m_lastCoins = 0, m_earned = 0, m_spent = 0;
+  std::optional<long long> m_openingCoins;
   float m_shieldLeft = 0;
   ActionEventDispatcher::EventHandler m_OnStarting{this, &LevelSummary::OnStarting};
   ActionEventDispatcher::EventHandler m_OnWavePassed{this, &LevelSummary::OnWavePassed};

@@ -85,5 +85,22 @@ TEST_F(BotHabits, TheSkilledBotUsesASkillABoosterAChestAndAQuest) {
       if (SkillController* skill = ref.Get()) skill->OnSkillTriggered().Remove(tally, &Tally::OnSkill);
 }
 
+// Claimed quests are listed first: the one left to claim sits below the
+// list's view, and the bot scrolls to it.
+TEST_F(BotHabits, TheSkilledBotScrollsToAQuestOutOfView) {
+  Helper::LoadScene(Engine::EnumName(GameScene::DataTransfer), false);
+  Step(2);
+  UserDataHandler* record = UserDataHandler::Ins();
+  ASSERT_GE(record->questStates.size(), 8u);
+  for (QuestUserData& quest : record->questStates) quest = {1'000'000, true};
+  record->questStates.back().isClaimed = false;
+  record->curLevelId = 0;
+  Helper::LoadScene(Engine::EnumName(GameScene::Gameplay), false);
+  Step(2);
+  Engine::SceneObject::Create("Bot")->AddComponent<AutoplayBot>(finger, HabitsOf(BotProfile::Skilled));
+  for (int frame = 0; frame < 60 * 20 && !record->questStates.back().isClaimed; ++frame) Step();
+  EXPECT_TRUE(record->questStates.back().isClaimed);
+}
+
 }  // namespace
 }  // namespace Tavrin::Plumeward

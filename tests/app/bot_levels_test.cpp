@@ -129,6 +129,22 @@ TEST_F(BotLevelsOnData, ALossIsReportedAndTriedAgain) {
   EXPECT_EQ(StoredRecord(data).value("curLevelId", -1), 0);
 }
 
+// Rich from the start, the skilled bot goes home after a win and spends on
+// upgrades in the shop; what it spends there counts in the next level's line.
+TEST_F(BotLevelsOnData, TheSkilledBotUpgradesBetweenLevels) {
+  Change("config.json", [](json& config) { config["startingCoin"] = 5000; });
+  const Testing::HeadlessRun run = Run("--bot skilled --level 1 --levels 2 --seed 5");
+  ASSERT_EQ(run.code, 0);
+  const std::vector<json> lines = SummaryLines(run);
+  ASSERT_EQ(lines.size(), 2u);
+  ExpectCoinsChain(lines, 5000);
+  const json record = StoredRecord(data);
+  ASSERT_TRUE(record.is_object());
+  EXPECT_EQ(record.value("coin", -1LL), lines.back().value("coins", -2LL));
+  const json gun = json::parse(record["gunStats"][0].value("stat", ""), nullptr, false);
+  EXPECT_GT(gun.is_object() ? gun.value("level", 0) : 0, 0) << "the first gun was upgraded";
+}
+
 // Past the last level the game leaves for the menu, and the run ends there.
 TEST_F(BotLevelsOnData, TheRunEndsAfterTheLastLevel) {
   Change("levels.json", [](json& levels) {
