@@ -1,7 +1,8 @@
 // The authored content against the reasoning of its design note (assets/data/README.md):
 // each gun a step up, waves that always hold an enemy, a first wave the opening units
-// can clear, and levels that pay for at least one warrior. The models are simple on
-// purpose; their assumptions sit beside the numbers they feed.
+// can clear, no level asking much more than the one after it, and levels that pay for
+// at least one warrior. The models are simple on purpose; their assumptions sit
+// beside the numbers they feed, and the balance run (make balance) shows the play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +92,36 @@ class ContentBalance : public ::testing::Test {
     return kinds;
   }
 
+  // The damage per second a level asks for: in each wave, for each enemy in spawn
+  // order, the hit points of it and of every enemy spawned before it over the time
+  // from the wave's start until it would reach the shield; the most of these over
+  // the level's waves. Waits are their means, each kind walks at its own speed from
+  // the spawn line, and hit points are those of the level.
+  float DpsNeeded(size_t levelIndex) const {
+    const auto& level = levels.at(levelIndex);
+    const float walk = level.spawnPosition.x - kShieldX;
+    float most = 0;
+    for (const auto& wave : level.waves) {
+      float clock = 0, hitPoints = 0;
+      for (const auto& spawner : wave.spawners) {
+        const float wait = spawner.randomTime ? (spawner.timeRange.first + spawner.timeRange.second) / 2 : spawner.timeSpawn;
+        for (int n = 0; n < EnemiesOf(spawner); ++n) {
+          float speed = 0;
+          for (const auto& [kind, chance] : Kinds(spawner)) {
+            EnemyStatSO grown = *kind;
+            grown.editorLevel = static_cast<int>(levelIndex) + 1;  // the editor's level is 1-based
+            hitPoints += chance * grown.RealHpEditor();
+            speed += chance * kind->moveSpeed;
+          }
+          most = std::max(most, hitPoints / (clock + walk / speed));
+          if (spawner.type == Onrush_SpawnerType::BUNDLE) clock += wait;
+        }
+        if (spawner.type == Onrush_SpawnerType::DELAY) clock += wait;
+      }
+    }
+    return most;
+  }
+
   // The mean amount of the coin drop, drawn from [min, max); 0 without one.
   float MeanCoinDrop() const {
     for (const auto& drop : drops.collectables)
@@ -176,6 +207,18 @@ TEST_F(ContentBalance, OpeningUnitsClearTheFirstWaveBeforeItReachesTheShield) {
   const float damage = kOpeningUnits * WorstDps(gun) * walk / fastest;
   EXPECT_GE(damage, kMargin * hitPoints) << "opening " << gun.id << " units deal " << damage << " in " << walk / fastest
                                          << " s against " << hitPoints << " hit points";
+}
+
+TEST_F(ContentBalance, NoLevelAsksMuchMoreThanTheOneAfterIt) {
+  // A player only grows stronger from level to level, so a level that asks much
+  // more than the next is a wall the next one does not explain. A little more is
+  // the rhythm of a campaign; the balance run shows how that plays.
+  constexpr float kMostAboveTheNext = 1.15f;
+  for (size_t level = 0; level + 1 < levels.size(); ++level) {
+    const float need = DpsNeeded(level), next = DpsNeeded(level + 1);
+    EXPECT_LE(need, kMostAboveTheNext * next) << "level " << level + 1 << " asks for " << need << " DPS, level "
+                                              << level + 2 << " for " << next;
+  }
 }
 
 TEST_F(ContentBalance, EveryLevelPaysForAWarriorOfItsOpeningGun) {
