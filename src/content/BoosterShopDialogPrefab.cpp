@@ -31,7 +31,6 @@ constexpr Vec2 kPanel{980, 1500};
 constexpr Vec2 kRow{880, 250};
 constexpr Vec2 kSide{260, 160};  // the buy button, or the time left in its place
 constexpr float kRowSpacing = 22;
-constexpr float kClose = 150;
 
 UiParts::LabelStyle Style(int size, Color color, bool bold) {
   UiParts::LabelStyle style;
@@ -109,7 +108,7 @@ void BuildBoosterShopDialog(Engine::SceneObject& root) {
   dialog->m_gridRoot = list;
   dialog->m_itemTemplate = Engine::Prefab("Booster Shop Item", &BuildEntry);
 
-  UiParts::CloseButton(panel, {kPanel.x / 2 - 40, kPanel.y / 2 - 50}, kClose)
+  UiParts::CloseButton(panel, UiParts::CloseButtonAt(kPanel))
       ->onClick.Add(static_cast<Panekit::Dialog*>(dialog), &Panekit::Dialog::Close);
 }
 

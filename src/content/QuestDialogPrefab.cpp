@@ -34,7 +34,6 @@ constexpr Vec2 kViewport{900, 1300};
 constexpr Vec2 kCard{880, 190};
 constexpr Vec2 kClaimButton{250, 144};
 constexpr float kBonusIcon = 72;
-constexpr float kCloseDiameter = 144;
 
 UiParts::LabelStyle LeftStyle(int size, Color color, bool bold) {
   UiParts::LabelStyle style;
@@ -91,7 +90,7 @@ void BuildQuestDialog(SceneObject& root) {
   Panekit::DialogFrame frame = Panekit::BuildDialogFrame(root, *dialog, kPanel, "Quests");
   dialog->m_gridRoot = BuildList(*frame.panel);
   dialog->m_itemTemplate = Engine::Prefab("QuestItem", &BuildQuestItem);
-  UiParts::CloseButton(frame.panel->transform(), {kPanel.x / 2 - 40, kPanel.y / 2 - 56}, kCloseDiameter)
+  UiParts::CloseButton(frame.panel->transform(), UiParts::CloseButtonAt(kPanel))
       ->onClick.Add(static_cast<Panekit::Dialog*>(dialog), &Panekit::Dialog::Close);
 }
 

@@ -72,20 +72,26 @@ RectTransform* StarRow(Transform& parent, Vec2 position) {
   return row;
 }
 
-// A button with its action over a coin and the price; the price text is returned.
-Text* PriceButton(Transform& parent, std::string name, SkinColor color, std::string_view action, Vec2 position,
-                  Engine::Button** button) {
-  *button = UiParts::SkinButton(parent, std::move(name), color, "", kPriceButton, position);
-  Transform& face = (*button)->transform();
+struct PriceButtonParts {
+  Engine::Button* button;
+  Text* price;
+  Engine::UiImage* coin;
+};
+
+// A button with its action over a coin and the price.
+PriceButtonParts PriceButton(Transform& parent, std::string name, SkinColor color, std::string_view action,
+                             Vec2 position) {
+  Engine::Button* button = UiParts::SkinButton(parent, std::move(name), color, "", kPriceButton, position);
+  Transform& face = button->transform();
   UiParts::LabelStyle caption = Ink(36, true, TextAnchor::MiddleCenter);
   caption.color = Color::White();
   caption.outline = DialogSkin::Edge(color);
   UiParts::Label(face, "Action", action, caption, {kPriceButton.x - 20, 50}, {0, 36});
-  UiParts::Image(face, "Coin", DialogSkin::Coin(48), {48, 48}, {-115, -22});
+  Engine::UiImage* coin = UiParts::Image(face, "Coin", DialogSkin::Coin(48), {48, 48}, {-115, -22});
   UiParts::LabelStyle price = caption;
   price.fontSize = 40;
   price.alignment = TextAnchor::MiddleLeft;
-  return UiParts::Label(face, "Price", "0", price, {250, 60}, {37, -22});
+  return {button, UiParts::Label(face, "Price", "0", price, {250, 60}, {37, -22}), coin};
 }
 
 Engine::UiImage* Icon(Transform& parent, std::string name, Vec2 position) {
@@ -113,14 +119,15 @@ void BuildGunEntry(SceneObject& root) {
   item->m_levelCountingTxt = UiParts::Label(u, "Level", "LEVEL 0", Ink(46, true), {kInfoWidth, 64}, {kInfoX, 115});
   item->m_starGrid = StarRow(u, {kInfoX, 45});
   item->m_starTemplate = StarItemPrefab(kStar.x);
-  Engine::Button* buy = nullptr;
-  item->m_buyingPriceTxt = PriceButton(u, "Buy", SkinColor::Green, "BUY", {kInfoX - 135, -80}, &buy);
-  item->buyingBtn = buy;
+  const PriceButtonParts buy = PriceButton(u, "Buy", SkinColor::Green, "BUY", {kInfoX - 135, -80});
+  item->m_buyingPriceTxt = buy.price;
+  item->buyingBtn = buy.button;
   item->m_buyNoteTxt = UiParts::Label(u, "Buy Note", GunShopItemUI::kNoBoard, Ink(36, false, TextAnchor::MiddleCenter),
                                       kPriceButton, {kInfoX - 135, -80});
-  Engine::Button* upgrade = nullptr;
-  item->m_upgradePriceTxt = PriceButton(u, "Upgrade", SkinColor::Blue, "UPGRADE", {kInfoX + 175, -80}, &upgrade);
-  item->upgradeBtn = upgrade;
+  const PriceButtonParts upgrade = PriceButton(u, "Upgrade", SkinColor::Blue, "UPGRADE", {kInfoX + 175, -80});
+  item->m_upgradePriceTxt = upgrade.price;
+  item->m_upgradeCoin = upgrade.coin;
+  item->upgradeBtn = upgrade.button;
 
   RectTransform* locked = UiParts::Stretched(t, "Locked");
   Transform& l = locked->transform();
@@ -144,9 +151,10 @@ void BuildSkillEntry(SceneObject& root) {
   const float textLeft = kInfoX - kInfoWidth / 2, textRight = buttonX - kPriceButton.x / 2 - 15;
   item->descriptionTxt = UiParts::Label(t, "Description", "", Ink(36), {textRight - textLeft, 110},
                                         {(textLeft + textRight) / 2, -70});
-  Engine::Button* upgrade = nullptr;
-  item->m_upgradePriceTxt = PriceButton(t, "Upgrade", SkinColor::Blue, "UPGRADE", {buttonX, -65}, &upgrade);
-  item->upgradeBtn = upgrade;
+  const PriceButtonParts upgrade = PriceButton(t, "Upgrade", SkinColor::Blue, "UPGRADE", {buttonX, -65});
+  item->m_upgradePriceTxt = upgrade.price;
+  item->m_upgradeCoin = upgrade.coin;
+  item->upgradeBtn = upgrade.button;
 }
 
 RectTransform* EntryList(Transform& page) {

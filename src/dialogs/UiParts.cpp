@@ -76,8 +76,12 @@ Engine::Button* SkinButton(Engine::Transform& parent, std::string name, SkinColo
 }
 
 Engine::Slider* SkinSlider(Engine::Transform& parent, std::string name, SkinColor color, Vec2 size, Vec2 position) {
-  Engine::UiImage* groove = Image(parent, std::move(name), DialogSkin::Groove(size), size, position);
-  auto* slider = groove->gameObject().AddComponent<Engine::Slider>();
+  // The finger gets a touch area of at least kMinTouch high around the thinner groove.
+  Engine::UiImage* touch = Image(parent, std::move(name), nullptr, {size.x, std::max(size.y, kMinTouch)}, position);
+  touch->SetColor(Engine::Color::Clear());
+  auto* slider = touch->gameObject().AddComponent<Engine::Slider>();
+  Engine::UiImage* groove = Image(touch->transform(), "Groove", DialogSkin::Groove(size), size);
+  groove->raycastTarget = false;
   // The fill area grows with the value and clips a full-length fill, so the
   // rounded fill keeps its shape at every value.
   Engine::RectTransform* area = Engine::RectTransform::Create("Fill Area", groove->rectTransform());

@@ -48,7 +48,8 @@ Engine::Button* SkinButton(Engine::Transform& parent, std::string name, SkinColo
                            Engine::Vec2 size, Engine::Vec2 position = {});
 
 // A groove with a rounded fill of that colour growing with the value and a
-// knob at its end; the value runs from 0 to 1.
+// knob at its end; the value runs from 0 to 1. The slider's own rect is the
+// touch area: `size` wide and at least kMinTouch high, the groove in its middle.
 Engine::Slider* SkinSlider(Engine::Transform& parent, std::string name, SkinColor color, Engine::Vec2 size,
                            Engine::Vec2 position = {});
 

@@ -53,6 +53,7 @@ void GunShopItemUI::UpdateUI(int gunId, const GunStatSO* stat) {
                          ? std::string(kMaxLevel)
                          : Helper::BigCurrencyFormat(RealPrice(stat->upgradePrice, PassiveSkillType::REDUCE_UPGRADE_PRICE)));
   if (Engine::Button* upgrade = upgradeBtn.Get()) upgrade->interactable = !stat->IsMaxLevel();
+  if (Engine::UiImage* coin = m_upgradeCoin.Get()) coin->gameObject().SetActive(!stat->IsMaxLevel());
   if (Engine::Text* level = m_levelCountingTxt.Get()) level->SetText("LEVEL " + std::to_string(stat->level));
   if (Engine::Text* number = m_gunNumberTxt.Get()) number->SetText(NumberText::TwoDigits(gunId + 1));
   ShowIcon(m_gunIcon.Get(), stat->thumb);

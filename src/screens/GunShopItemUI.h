@@ -2,7 +2,7 @@
 // One gun of the gun shop. A locked gun shows its locked area (a lock and how
 // to unlock it); an unlocked one its stars, "LEVEL {0}", the buying price and
 // the upgrade price ("Max Level" once at the top, where the upgrade button is
-// off: the catalogue would answer with the out-of-coin notice). Where there is
+// off and shows no coin: the catalogue would answer with the out-of-coin notice). Where there is
 // no board to put a unit on (the menu) the buy button gives way to a note
 // that units are bought in battle, as a purchase there would take the coins
 // for nothing; on a full board, to a note saying so, as the catalogue would
@@ -39,6 +39,8 @@ class GunShopItemUI : public Engine::Component {
   Engine::Ref<Engine::Text> m_levelCountingTxt;
   Engine::Ref<Engine::Text> m_gunNumberTxt;
   Engine::Ref<Engine::Text> m_upgradePriceTxt;
+  // Beside the upgrade price; hidden at the top level, where there is no price.
+  Engine::Ref<Engine::UiImage> m_upgradeCoin;
   Engine::Ref<Engine::Text> m_buyingPriceTxt;
   Engine::Ref<Engine::Button> upgradeBtn;
   Engine::Ref<Engine::Button> buyingBtn;

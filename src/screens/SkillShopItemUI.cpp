@@ -25,6 +25,7 @@ void SkillShopItemUI::UpdateUI(const PassiveSkillSO* stat) {
   if (Engine::Text* price = m_upgradePriceTxt.Get())
     price->SetText(stat->IsMaxLevel() ? std::string(kMax) : Helper::BigCurrencyFormat(stat->upgradePrice));
   if (Engine::Button* upgrade = upgradeBtn.Get()) upgrade->interactable = !stat->IsMaxLevel();
+  if (Engine::UiImage* coin = m_upgradeCoin.Get()) coin->gameObject().SetActive(!stat->IsMaxLevel());
 }
 
 }  // namespace Tavrin::Plumeward

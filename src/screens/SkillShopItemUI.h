@@ -2,7 +2,7 @@
 // One passive skill of the skill shop: its icon, stars, "LEVEL {0}", the
 // description followed by the bonus in percent (" {0}%": "Gun damage bonus 5%"
 // for a rate of 0.05), and the upgrade price, "Max" at the top (where the
-// upgrade button is off).
+// upgrade button is off and shows no coin).
 #include <string>
 #include <string_view>
 
@@ -31,6 +31,8 @@ class SkillShopItemUI : public Engine::Component {
   Engine::Ref<Engine::Text> m_levelCountingTxt;
   Engine::Ref<Engine::Text> descriptionTxt;
   Engine::Ref<Engine::Text> m_upgradePriceTxt;
+  // Beside the upgrade price; hidden at the top level, where there is no price.
+  Engine::Ref<Engine::UiImage> m_upgradeCoin;
   Engine::Ref<Engine::Button> upgradeBtn;
 
   // The description with the bonus: description + " {0}%" of bonusRate x 100.

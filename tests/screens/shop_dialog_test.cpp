@@ -115,12 +115,15 @@ TEST_F(ShopDialogTest, AtTheTopLevelTheUpgradeSaysSoAndIsOff) {
   OpenInLevel();
   GunShopItemUI* gun = Entries<GunShopItemUI>()[0];
   EXPECT_EQ(gun->m_upgradePriceTxt->text(), GunShopItemUI::kMaxLevel);
+  EXPECT_FALSE(gun->m_upgradeCoin->gameObject().activeSelf()) << "no coin without a price";
+  EXPECT_TRUE(Entries<GunShopItemUI>()[1]->m_upgradeCoin->gameObject().activeSelf()) << "a priced one keeps it";
   Tap(&gun->upgradeBtn->gameObject());
   EXPECT_TRUE(DialogDB::Ins()->IsShowing(DialogType::ShopDialog)) << "no out-of-coin notice for a maxed gun";
   EXPECT_EQ(Record().coin, 1000000);
   OpenSkills();
   SkillShopItemUI* skill = Entries<SkillShopItemUI>()[0];
   EXPECT_EQ(skill->m_upgradePriceTxt->text(), SkillShopItemUI::kMax);
+  EXPECT_FALSE(skill->m_upgradeCoin->gameObject().activeSelf()) << "no coin without a price";
   Tap(&skill->upgradeBtn->gameObject());
   EXPECT_TRUE(DialogDB::Ins()->IsShowing(DialogType::ShopDialog));
 }

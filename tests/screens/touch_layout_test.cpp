@@ -1,4 +1,4 @@
-// Every button of every screen is a fair target for a thumb: inside the safe
+// Every button and slider of every screen is a fair target for a thumb: inside the safe
 // area and at least 144 x 144 canvas units (9 mm on a phone), on a 9:16 and a
 // notched 9:21 phone and on a 3:4 tablet, through the real scenes and every
 // dialog template the table names.
@@ -12,8 +12,10 @@
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/DialogTypesSO.h"
+#include "dialogs/UiParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Slider.h"
 #include "support/RealGame.h"
 
 namespace Tavrin::Plumeward {
@@ -57,36 +59,56 @@ class TouchLayout : public Testing::RealGameTest, public ::testing::WithParamInt
     RealGameTest::SetUp();
   }
 
-  // Each live button that takes a tap (under `root` when given: a dialog may
+  // Each live button or slider that takes a touch (under `root` when given: a dialog may
   // have none): inside the safe area (a button in a scroll view only as far as
   // its viewport shows it) and big enough.
   void ExpectEveryButtonTouchable(const std::string& screen, Engine::Transform* root = nullptr) {
     Engine::Canvas::UpdateAll();
-    const Rect safe = Engine::Screen::safeArea();
     int checked = 0;
-    for (Engine::Button* button : root ? AllActiveUnder<Engine::Button>(*root) : AllActive<Engine::Button>()) {
-      if (!button->interactable) continue;
-      auto* rect = button->GetComponent<Engine::RectTransform>();
-      auto* canvas = button->gameObject().GetComponentInParent<Engine::Canvas>();
-      if (!rect || !canvas) continue;
-      const std::string where = screen + ": " + PathOf(button->transform());
-      Rect shown = rect->screenRect();
-      const float scale = canvas->scaleFactor();
-      EXPECT_GE(shown.width / scale + 0.5f, kMinTouch) << where << " is too narrow";
-      EXPECT_GE(shown.height / scale + 0.5f, kMinTouch) << where << " is too low";
-      for (Engine::Transform* up = button->transform().parent(); up; up = up->parent())
-        if (up->gameObject().GetComponent<Engine::RectMask2D>())
-          if (auto* viewport = up->gameObject().GetComponent<Engine::RectTransform>())
-            shown = Intersect(shown, viewport->screenRect());
-      if (shown.width <= 0 || shown.height <= 0) continue;
-      ++checked;
-      constexpr float kSlack = 0.5f;  // pixels of rounding
-      EXPECT_GE(shown.x, safe.x - kSlack) << where << " leaves the safe area on the left";
-      EXPECT_GE(shown.y, safe.y - kSlack) << where << " leaves the safe area at the bottom";
-      EXPECT_LE(shown.x + shown.width, safe.x + safe.width + kSlack) << where << " leaves the safe area on the right";
-      EXPECT_LE(shown.y + shown.height, safe.y + safe.height + kSlack) << where << " leaves the safe area at the top";
+    for (Engine::Button* button : root ? AllActiveUnder<Engine::Button>(*root) : AllActive<Engine::Button>())
+      if (button->interactable) checked += ExpectTouchable(screen, *button);
+    for (Engine::Slider* slider : root ? AllActiveUnder<Engine::Slider>(*root) : AllActive<Engine::Slider>())
+      if (slider->interactable) checked += ExpectTouchable(screen, *slider);
+    if (!root) {
+      EXPECT_GT(checked, 0) << screen << " has no button to check";
     }
-    if (!root) EXPECT_GT(checked, 0) << screen << " has no button to check";
+  }
+
+  // Whether the control shows on screen at all; if so, its checks are made.
+  static bool ExpectTouchable(const std::string& screen, Engine::Component& control) {
+    auto* rect = control.GetComponent<Engine::RectTransform>();
+    auto* canvas = control.gameObject().GetComponentInParent<Engine::Canvas>();
+    if (!rect || !canvas) return false;
+    const Rect safe = Engine::Screen::safeArea();
+    const std::string where = screen + ": " + PathOf(control.transform());
+    Rect shown = rect->screenRect();
+    const float scale = canvas->scaleFactor();
+    EXPECT_GE(shown.width / scale + 0.5f, kMinTouch) << where << " is too narrow";
+    EXPECT_GE(shown.height / scale + 0.5f, kMinTouch) << where << " is too low";
+    for (Engine::Transform* up = control.transform().parent(); up; up = up->parent())
+      if (up->gameObject().GetComponent<Engine::RectMask2D>())
+        if (auto* viewport = up->gameObject().GetComponent<Engine::RectTransform>())
+          shown = Intersect(shown, viewport->screenRect());
+    if (shown.width <= 0 || shown.height <= 0) return false;
+    constexpr float kSlack = 0.5f;  // pixels of rounding
+    EXPECT_GE(shown.x, safe.x - kSlack) << where << " leaves the safe area on the left";
+    EXPECT_GE(shown.y, safe.y - kSlack) << where << " leaves the safe area at the bottom";
+    EXPECT_LE(shown.x + shown.width, safe.x + safe.width + kSlack) << where << " leaves the safe area on the right";
+    EXPECT_LE(shown.y + shown.height, safe.y + safe.height + kSlack) << where << " leaves the safe area at the top";
+    return true;
+  }
+
+  // A dialog's closing cross sits where every dialog keeps it: its panel's top right corner.
+  static void ExpectCloseAtTheCorner(const std::string& dialog, Engine::Transform& root) {
+    for (Engine::Button* button : AllActiveUnder<Engine::Button>(root)) {
+      if (button->gameObject().name() != "Close") continue;
+      const auto* panel = button->transform().parent()->gameObject().GetComponent<Engine::RectTransform>();
+      ASSERT_NE(panel, nullptr) << dialog;
+      const Engine::Vec2 at = button->GetComponent<Engine::RectTransform>()->anchoredPosition();
+      const Engine::Vec2 corner = Panekit::UiParts::CloseButtonAt(panel->sizeDelta());
+      EXPECT_NEAR(at.x, corner.x, 0.5f) << dialog;
+      EXPECT_NEAR(at.y, corner.y, 0.5f) << dialog;
+    }
   }
 };
 
@@ -113,6 +135,7 @@ TEST_P(TouchLayout, EveryDialog) {
     if (!dialogs->current) continue;  // it closed itself
     // The screen under the dialog's shade takes no tap.
     ExpectEveryButtonTouchable(names[type], &dialogs->current->transform());
+    ExpectCloseAtTheCorner(names[type], dialogs->current->transform());
     while (dialogs->current) {
       dialogs->CloseCurrent();
       StepSeconds(0.6);
