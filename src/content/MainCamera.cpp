@@ -25,7 +25,10 @@ Engine::Camera* CreateGameplayCamera(Engine::Color background) {
   shake->camTransform = rig;
   Engine::Camera* cam = CreateMainCamera(background);
   cam->transform().SetParent(&rig->transform(), false);
-  cam->gameObject().AddComponent<ViewFitter>()->viewSize = {2 * Battlefield::kViewHalfWidth, 2 * Battlefield::kViewHalfHeight};
+  // The left column of battle units reaches past the design view's edge
+  // (to x -5.71 with the widest gun), so the level frames a little wider.
+  constexpr float kFramedHalfWidth = 5.75f;
+  cam->gameObject().AddComponent<ViewFitter>()->viewSize = {2 * kFramedHalfWidth, 2 * Battlefield::kViewHalfHeight};
   rig->SetActive(true);
   return cam;
 }
