@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
 #include "engine/time/Time.h"
 
 namespace Tavrin::Plumeward {
@@ -47,7 +46,7 @@ void CamShake::Update() {
   if (shakeDuration > 0) {
     float left = m_shakeLength > 0 ? std::min(shakeDuration / m_shakeLength, 1.0f) : 1.0f;
     float amplitude = shakeAmount * std::pow(left, decreaseFactor);
-    t.SetLocalPosition(m_originalPos + Engine::Random::InsideUnitSphere() * amplitude);
+    t.SetLocalPosition(m_originalPos + m_random.InsideUnitSphere() * amplitude);
     shakeDuration -= Engine::Time::unscaledDeltaTime();
   } else {
     shakeDuration = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Shakes a transform about its rest position: each frame of a shake puts it at
-// rest + a random point inside the unit sphere (Engine::Random) x the amplitude.
+// rest + a random point inside the unit sphere x the amplitude.
 // A scene-bound single instance; point camTransform at a holder above the
 // camera so the camera's own placement and whatever fits to it stay untouched.
 //
@@ -17,8 +17,11 @@
 // - A duration, amplitude or factor that is not a finite number is logged and
 //   starts no shake; a negative factor counts as 0.
 // - The shaken object is held by handle: once it is gone nothing moves.
+// - A shake is a look: it draws from its own fixed-seed stream, never from the
+//   game's Engine::Random, so shaking or not the seeded game draws the same.
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/random/RandomStream.h"
 #include "foundation/Singleton.h"
 
 namespace Tavrin::Plumeward {
@@ -49,6 +52,7 @@ class CamShake : public Singleton<CamShake> {
   bool m_canShake = false;
   Engine::Vec3 m_originalPos{};
   float m_shakeLength = 0;  // the duration the current shake was started with
+  Engine::RandomStream m_random{0x5CA4E5EEDull};
 };
 
 }  // namespace Tavrin::Plumeward

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "camera/CamShake.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
@@ -97,6 +99,21 @@ TEST_F(CamShakeTest, SwitchingOffOrDisablingMidShakePutsTheCameraBackAtRest) {
   EXPECT_EQ(rig->transform().localPosition(), kRest);
   shake->SetEnabled(true);
   EXPECT_EQ(shake->restPosition(), kRest);
+}
+
+// A shake used to draw from the game's source, so every shake shifted the
+// seeded game's later draws (spawns, drops, picks).
+TEST_F(CamShakeTest, AShakeLeavesTheGamesRandomDrawsAlone) {
+  auto drawsAfter = [&](bool shaking) {
+    Engine::Random::InitState(20261224);
+    if (shaking) shake->ShakeTrigger(0.5f, 0.7f, 1);
+    Step(40);
+    EXPECT_EQ(shake->canShake(), false);
+    std::vector<uint32_t> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(Engine::Random::NextU32());
+    return draws;
+  };
+  EXPECT_EQ(drawsAfter(true), drawsAfter(false));
 }
 
 TEST_F(CamShakeTest, ANonFiniteShakeIsLoggedAndStartsNothing) {

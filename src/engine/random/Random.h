@@ -1,6 +1,7 @@
 #pragma once
-// The engine's one random source. Its own generator and range mapping, so a seed
-// gives the same game on every compiler and platform.
+// The game's random source: one RandomStream, so a seed gives the same game on
+// every compiler and platform. Draws that are only a look take a stream of their
+// own (RandomStream) and leave this one alone.
 #include <cstdint>
 
 #include "engine/math/Vector.h"
