@@ -52,7 +52,9 @@ TEST_F(BackKey, ClosesTheTopDialogOnlyAndAsksNothingMore) {
     EXPECT_FALSE(Showing(DialogType::QuitGame)) << "one press, one dialog closed";
     EXPECT_FALSE(Showing(DialogType::OutOfCoin));
     EXPECT_EQ(Open(), c.twoOpen ? 1u : 0u);
-    if (c.twoOpen) EXPECT_TRUE(Showing(DialogType::Message)) << "the one below is current again";
+    if (c.twoOpen) {
+      EXPECT_TRUE(Showing(DialogType::Message)) << "the one below is current again";
+    }
     while (Dialogs().current) {
       Dialogs().CloseCurrent();
       StepSeconds(0.6);
