@@ -41,6 +41,7 @@
 #include "GameplayBench.h"
 #include "CountingAllocator.h"
 #include "FrameRounds.h"
+#include "LiveSpritesByKind.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
 #include "combat/guns/ChickenController.h"
@@ -299,6 +300,7 @@ int main(int argc, char** argv) {
     std::printf("  drawing alone, same scene (%d sprites drawn, %d culled): %.1f us, so %.1f us without it\n",
                 services.render.lastFrame().spritesDrawn, services.render.lastFrame().spritesCulled, drawing,
                 frame - drawing);
+    Tavrin::Bench::PrintLiveSpritesByKind();
     std::printf("  physics step alone, same bodies: %.1f us per step, %.1f us per 60 Hz frame\n", step,
                 physicsPerFrame);
     std::printf("  frame / physics alone: %.1f\n", frame / physicsPerFrame);

@@ -51,10 +51,15 @@ void AddPiece(SceneObject& root, EffectPlayback& playback, const char* name, con
   playback.AddPiece(renderer, track);
 }
 
+// Pick-ups of one kind playing at once from which a new one is light, without
+// its twinkles: a stream of coins from a crowd reads the same.
+constexpr int kPickUpCrowd = 12;
+
 // The drop pops up out of the body, hangs a moment and fades as it rises on,
 // over a flash of its own colour and two twinkles.
-void BuildPickUp(SceneObject& root, const SpriteRef& look, Color light) {
+void BuildPickUp(SceneObject& root, const SpriteRef& look, Color light, EffectCrowd& crowd) {
   auto* playback = root.AddComponent<EffectPlayback>();
+  playback->SetCrowd(&crowd);
   const EffectSprites& fx = EffectArt();
   EffectTrack glow;
   glow.life = 0.35f;
@@ -88,6 +93,7 @@ void BuildPickUp(SceneObject& root, const SpriteRef& look, Color light) {
     twinkle.spin = 90;
     twinkle.tintFrom = Color::White();
     twinkle.tintTo = {light.r, light.g, light.b, 0};
+    twinkle.detail = true;
     AddPiece(root, *playback, "Twinkle", fx.star, 56, twinkle);
   }
 }
@@ -97,19 +103,25 @@ void BuildDrop(SceneObject& root, DropKind kind, const CollectableSO* stat, Bund
   const DropSprites& art = DropArt();
   Collectable* collectable = nullptr;
   switch (kind) {
-    case DropKind::Coin:
-      BuildPickUp(root, art.coin, Color::Hex(0xFFD04A));
+    case DropKind::Coin: {
+      static EffectCrowd coins{kPickUpCrowd};
+      BuildPickUp(root, art.coin, Color::Hex(0xFFD04A), coins);
       collectable = root.AddComponent<CoinCollectable>();
       break;
-    case DropKind::Chest:
-      BuildPickUp(root, art.chest, Color::Hex(0xFFC060));
+    }
+    case DropKind::Chest: {
+      static EffectCrowd chests{kPickUpCrowd};
+      BuildPickUp(root, art.chest, Color::Hex(0xFFC060), chests);
       root.AddComponent<BundleReward>()->m_rewardStat = &bundle;
       collectable = root.AddComponent<ChestCollectable>();
       break;
-    case DropKind::Skill:
-      BuildPickUp(root, art.orb, Color::Hex(0x8FD8FF));
+    }
+    case DropKind::Skill: {
+      static EffectCrowd skills{kPickUpCrowd};
+      BuildPickUp(root, art.orb, Color::Hex(0x8FD8FF), skills);
       collectable = root.AddComponent<SkillCollectable>();
       break;
+    }
   }
   collectable->m_stat = stat;
 }

@@ -26,13 +26,15 @@ using SpriteRef = EffectSprites::SpriteRef;
 
 Color Fade(Color c) { return {c.r, c.g, c.b, 0}; }
 
-// Builds an effect's pieces; `size` scales every track's reach and sprites
-// alike, for an effect its user shows at another scale.
+// Builds an effect's pieces, its copies sharing `crowd`; `size` scales every
+// track's reach and sprites alike, for an effect its user shows at another
+// scale.
 class EffectPieces {
  public:
-  explicit EffectPieces(SceneObject& root, float size = 1)
+  EffectPieces(SceneObject& root, EffectCrowd& crowd, float size = 1)
       : m_root(root), m_playback(root.AddComponent<EffectPlayback>()), m_size(size) {
     root.SetLayer(GameLayer::Effect);
+    m_playback->SetCrowd(&crowd);
   }
 
   void Add(const char* name, const SpriteRef& sprite, int order, EffectTrack track) {
@@ -54,6 +56,7 @@ class EffectPieces {
   // `spanDegrees`, each `near` out at the start and about `far` out at the end,
   // turned to face the way it flies. The track's own from and to drift them
   // all alike (smoke rising); sizes and timings differ a little piece to piece.
+  // Every other one is a detail, so a light play flings half as many.
   void Burst(const char* name, const SpriteRef& sprite, int order, int count, const EffectTrack& track, Vec3 center,
              float fromDegrees, float spanDegrees, float near, float far) {
     for (int i = 0; i < count; ++i) {
@@ -70,6 +73,7 @@ class EffectPieces {
       t.angle += degrees;
       t.life = track.life * (1 + 0.2f * ArtScatter(i, order + 2));
       t.delay = track.delay + 0.02f * (ArtScatter(i, order + 3) + 1);
+      t.detail = track.detail || i % 2 == 1;
       Add(name, sprite, order, t);
     }
   }
@@ -123,16 +127,28 @@ constexpr float kShockWaveScale = 3.6f;
 // the flash should still reach about a unit's width past the muzzle.
 constexpr float kMuzzleSize = 0.9f / 0.4f;
 
+// Plays of one effect running at once from which a new one is light (see
+// EffectCrowd): above what the busiest moments of the real levels reach, so
+// a level looks as made and only a bigger crowd thins out. Each effect's
+// recipe keeps its crowd, shared by all its copies.
+constexpr int kHitCrowd = 16;
+constexpr int kMuzzleCrowd = 16;
+constexpr int kBlowCrowd = 6;
+constexpr int kEnemyCrowd = 10;  // appearing or dying at once
+constexpr int kFireballCrowd = 8;
+
 }  // namespace
 
 void BuildHitEffect(SceneObject& root) {
+  static EffectCrowd crowd{kHitCrowd};
   const EffectSprites& art = EffectArt();
-  EffectPieces fx(root);
+  EffectPieces fx(root, crowd);
   EffectTrack dust = Track(0.02f, 0.3f, {-0.05f, 0, 0}, {-0.25f, 0.12f, 0}, Even(0.18f), Even(0.42f),
                            Color::Hex(0xE8D8C0, 0.7f), Color::Hex(0xC8B8A0, 0));
   fx.Add("Dust", art.puff, 20, dust);
   dust.to = {-0.2f, -0.1f, 0};
   dust.delay = 0.05f;
+  dust.detail = true;
   fx.Add("Dust", art.puff, 20, dust);
   fx.Add("Glow", art.glow, 25,
          Track(0, 0.16f, {}, {}, Even(0.3f), Even(0.9f), Color::Hex(0xFFE9A0, 0.9f), Color::Hex(0xFF9A3A, 0)));
@@ -150,12 +166,14 @@ void BuildHitEffect(SceneObject& root) {
 
 void BuildMuzzleEffect(SceneObject& root) {
   const EffectSprites& art = EffectArt();
-  EffectPieces fx(root, kMuzzleSize);
+  static EffectCrowd crowd{kMuzzleCrowd};
+  EffectPieces fx(root, crowd, kMuzzleSize);
   EffectTrack smoke = Track(0.03f, 0.32f, {0.3f, 0, 0}, {0.75f, 0.18f, 0}, Even(0.14f), Even(0.4f),
                             Color::Hex(0xDDDDDD, 0.55f), Color::Hex(0xBBBBBB, 0));
   fx.Add("Smoke", art.puff, 20, smoke);
   smoke.to = {0.6f, -0.05f, 0};
   smoke.delay = 0.05f;
+  smoke.detail = true;
   fx.Add("Smoke", art.puff, 20, smoke);
   fx.Add("Glow", art.glow, 25,
          Track(0, 0.1f, {0.15f, 0, 0}, {0.2f, 0, 0}, Even(0.4f), Even(0.7f), Color::Hex(0xFFD27A, 0.8f),
@@ -171,9 +189,9 @@ void BuildMuzzleEffect(SceneObject& root) {
 
 namespace {
 
-void ExplosionPieces(SceneObject& root, float size) {
+void ExplosionPieces(SceneObject& root, EffectCrowd& crowd, float size) {
   const EffectSprites& art = EffectArt();
-  EffectPieces fx(root, size);
+  EffectPieces fx(root, crowd, size);
   EffectTrack ring = Track(0.08f, 0.95f, {}, {0, 0.45f, 0}, {0.45f, 0.4f}, {1.05f, 0.9f}, Color::Hex(0x9C8A7A, 0.9f),
                            Color::Hex(0x6E6258, 0));
   fx.Burst("Smoke Ring", art.puff, 10, 10, ring, {}, 0, 360, 0.4f, 1.9f);
@@ -219,12 +237,14 @@ void ExplosionPieces(SceneObject& root, float size) {
 }  // namespace
 
 void BuildExplosionEffect(SceneObject& root) {
-  ExplosionPieces(root, 1);
+  static EffectCrowd crowd{kBlowCrowd};
+  ExplosionPieces(root, crowd, 1);
   Feel(root, EffectSound::Explosion, &kBomberShake);
 }
 
 void BuildMissileBlastEffect(SceneObject& root) {
-  ExplosionPieces(root, kMissileBlastRadius / (kRingRimAtScale1 * kShockWaveScale));
+  static EffectCrowd crowd{kBlowCrowd};
+  ExplosionPieces(root, crowd, kMissileBlastRadius / (kRingRimAtScale1 * kShockWaveScale));
   Feel(root, EffectSound::Explosion, &kMissileShake);
   auto* blast = root.AddComponent<ExplosionController>();
   blast->m_checkingLayer = Engine::LayerMask::Of(GameLayer::Enemy);
@@ -232,16 +252,18 @@ void BuildMissileBlastEffect(SceneObject& root) {
 }
 
 void BuildAppearEffect(SceneObject& root) {
+  static EffectCrowd crowd{kEnemyCrowd};
   const EffectSprites& art = EffectArt();
-  EffectPieces fx(root);
+  EffectPieces fx(root, crowd);
   // Dust kicked up at the feet as the enemy steps out.
   for (int i = 0; i < 6; ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
     const float reach = 0.45f + 0.1f * static_cast<float>(i / 2) + 0.1f * ArtScatter(i, 5);
-    fx.Add("Dust", art.puff, 18,
-           Track(0.08f + 0.03f * static_cast<float>(i / 2), 0.55f, {0.1f * side, -0.55f, 0},
-                 {reach * 2 * side, -0.45f + 0.12f * static_cast<float>(i / 2), 0}, Even(0.2f), Even(0.5f),
-                 Color::Hex(0xD9C3A0, 0.8f), Color::Hex(0xC2A888, 0)));
+    EffectTrack dust = Track(0.08f + 0.03f * static_cast<float>(i / 2), 0.55f, {0.1f * side, -0.55f, 0},
+                             {reach * 2 * side, -0.45f + 0.12f * static_cast<float>(i / 2), 0}, Even(0.2f),
+                             Even(0.5f), Color::Hex(0xD9C3A0, 0.8f), Color::Hex(0xC2A888, 0));
+    dust.detail = i >= 2;  // a light play kicks up one puff a side
+    fx.Add("Dust", art.puff, 18, dust);
   }
   fx.Add("Portal Glow", art.glow, 19,
          Track(0, 0.5f, {}, {}, {0.3f, 0.8f}, {0.9f, 1.7f}, Color::Hex(0xC8B0FF, 0.7f), Color::Hex(0x9AE8FF, 0)));
@@ -256,14 +278,16 @@ void BuildAppearEffect(SceneObject& root) {
                                 Color::Hex(0xD8F4FF, 0));
     twinkle.scaleEase = Ease::OutBack;
     twinkle.spin = 90;
+    twinkle.detail = i > 0;
     fx.Add("Twinkle", art.star, 22, twinkle);
   }
   Feel(root, EffectSound::EnemyAppear);
 }
 
 void BuildDeathEffect(SceneObject& root) {
+  static EffectCrowd crowd{kEnemyCrowd};
   const EffectSprites& art = EffectArt();
-  EffectPieces fx(root);
+  EffectPieces fx(root, crowd);
   EffectTrack smoke = Track(0.02f, 0.6f, {}, {0, 0.25f, 0}, Even(0.35f), Even(0.85f), Color::Hex(0xEEEAF0, 0.95f),
                             Color::Hex(0x9C96A0, 0));
   fx.Burst("Smoke", art.puff, 20, 7, smoke, {0, 0.1f, 0}, 10, 360, 0.1f, 0.7f);
@@ -276,6 +300,7 @@ void BuildDeathEffect(SceneObject& root) {
   EffectTrack wisp = Track(0.1f, 0.55f, {0, 0.2f, 0}, {0, 1.1f, 0}, Even(0.3f), Even(0.15f), Color::White(),
                            Color::Hex(0xBFE6FF, 0));
   wisp.spin = 180;
+  wisp.detail = true;
   fx.Add("Wisp", art.star, 26, wisp);
   fx.Add("Flash", art.glow, 30,
          Track(0, 0.12f, {}, {}, Even(0.4f), Even(1.4f), Color::Hex(0xFFF4D0, 0.95f), Color::Hex(0xFFF4D0, 0)));
@@ -283,8 +308,9 @@ void BuildDeathEffect(SceneObject& root) {
 }
 
 void BuildFireballHitEffect(SceneObject& root) {
+  static EffectCrowd crowd{kFireballCrowd};
   const EffectSprites& art = EffectArt();
-  EffectPieces fx(root);
+  EffectPieces fx(root, crowd);
   EffectTrack smoke = Track(0.05f, 0.5f, {}, {0, 0.3f, 0}, Even(0.25f), Even(0.6f), Color::Hex(0x8A7A70, 0.8f),
                             Color::Hex(0x6A5F58, 0));
   fx.Burst("Smoke", art.puff, 20, 5, smoke, {}, 20, 360, 0.1f, 0.5f);

@@ -188,5 +188,151 @@ TEST_F(EffectPlaybackTest, APieceThatIsGoneIsSkipped) {
   EXPECT_TRUE(flash->enabled());
 }
 
+// A piece whose track holds its scale, turn and tint still: the play sets them
+// once, at its start, and nothing in between. A copy someone scribbled over
+// (or handed out again after that) shows the track's values from its first frame.
+TEST_F(EffectPlaybackTest, WhatATrackHoldsStillIsSetAgainAtTheStartOfEveryPlay) {
+  SceneObject* copy = SceneObject::Create("Held");
+  auto* held = copy->AddComponent<EffectPlayback>();
+  SpriteRenderer* piece = SceneObject::Create("Piece", &copy->transform())->AddComponent<SpriteRenderer>();
+  EffectTrack still;
+  still.life = 0.3f;
+  still.from = still.to = {0.5f, 0.25f, 0};
+  still.scaleFrom = still.scaleTo = {2, 3};
+  still.angle = 30;
+  still.tintFrom = still.tintTo = Color{0.2f, 0.4f, 0.6f, 0.8f};
+  held->AddPiece(piece, still);
+  copy->SetActive(false);
+  const auto scribble = [&] {
+    piece->transform().SetLocalPosition({9, 9, 0});
+    piece->transform().SetLocalScale({7, 7, 1});
+    piece->transform().SetLocalEulerAngles({0, 0, 123});
+    piece->color = Color::White();
+  };
+  const auto expectTheTrack = [&](const char* when) {
+    EXPECT_EQ(piece->transform().localPosition(), still.from) << when;
+    EXPECT_EQ(piece->transform().localScale(), (Vec3{2, 3, 1})) << when;
+    EXPECT_EQ(piece->transform().localEulerAngles(), (Vec3{0, 0, 30})) << when;
+    EXPECT_EQ(piece->color, still.tintFrom) << when;
+  };
+  for (int play = 0; play < 3; ++play) {
+    scribble();
+    copy->SetActive(true);
+    expectTheTrack("at the start");
+    Step(8);
+    expectTheTrack("in the middle");
+    if (play == 1) copy->SetActive(false);  // cut short, then scribbled over again
+    StepSeconds(0.5);
+    ASSERT_FALSE(copy->activeSelf());
+  }
+}
+
+// Copies of one effect over one crowd, each a core that plays at once and a
+// detail spark that shows after 0.1 s.
+class EffectCrowdTest : public Testing::EngineTest {
+ protected:
+  struct Copy {
+    SceneObject* root;
+    EffectPlayback* playback;
+    SpriteRenderer* core;
+    SpriteRenderer* spark;
+  };
+  Copy Make() {
+    Copy c;
+    c.root = SceneObject::Create("Puff");
+    c.playback = c.root->AddComponent<EffectPlayback>();
+    c.playback->SetCrowd(&crowd);
+    c.core = SceneObject::Create("Core", &c.root->transform())->AddComponent<SpriteRenderer>();
+    c.spark = SceneObject::Create("Spark", &c.root->transform())->AddComponent<SpriteRenderer>();
+    EffectTrack core;
+    core.life = 0.4f;
+    core.to = {0, 1, 0};
+    c.playback->AddPiece(c.core, core);
+    EffectTrack spark;
+    spark.delay = 0.1f;
+    spark.life = 0.2f;
+    spark.to = {1, 0, 0};
+    spark.scaleTo = {0.2f, 0.2f};
+    spark.spin = 90;
+    spark.detail = true;
+    c.playback->AddPiece(c.spark, spark);
+    c.root->SetActive(false);
+    return c;
+  }
+
+  EffectCrowd crowd{2};
+};
+
+TEST_F(EffectCrowdTest, FromItsBudgetOnAPlayLeavesItsDetailsOutAndOnceTheCrowdThinsPlaysWholeAgain) {
+  std::vector<Copy> copies;
+  for (int i = 0; i < 4; ++i) copies.push_back(Make());
+  copies[0].root->SetActive(true);
+  copies[1].root->SetActive(true);
+  copies[2].root->SetActive(true);
+  EXPECT_EQ(crowd.playing, 3);
+  EXPECT_FALSE(copies[1].playback->light());
+  ASSERT_TRUE(copies[2].playback->light()) << "two were playing";
+  int wholeSparkFrames = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    Step();
+    EXPECT_TRUE(copies[2].core->enabled()) << "a light play keeps its core, frame " << frame;
+    EXPECT_FALSE(copies[2].spark->enabled()) << "and never shows its details, frame " << frame;
+    wholeSparkFrames += copies[0].spark->enabled();
+  }
+  EXPECT_GT(wholeSparkFrames, 6) << "whole plays show theirs";
+
+  // Cut short, plays leave the crowd at once: one left running, so the next is whole.
+  copies[0].root->SetActive(false);
+  copies[1].root->SetActive(false);
+  EXPECT_EQ(crowd.playing, 1);
+  copies[3].root->SetActive(true);
+  EXPECT_FALSE(copies[3].playback->light());
+  StepSeconds(1);
+  EXPECT_EQ(crowd.playing, 0) << "every play over";
+  Engine::Destroy(copies[3].root);
+  copies[2].root->SetActive(true);
+  EXPECT_FALSE(copies[2].playback->light()) << "a crowd of one";
+  Engine::Destroy(copies[2].root);
+  Step();
+  EXPECT_EQ(crowd.playing, 0) << "a copy destroyed while it plays leaves the crowd";
+}
+
+// The left-out pieces of a light play come back whole: a copy's whole play
+// after a light one (cut short or played out) is its first whole play again.
+TEST_F(EffectCrowdTest, AWholePlayAfterALightOneIsTheFirstWholePlayAgain) {
+  Copy watched = Make();
+  Copy others[2] = {Make(), Make()};
+  using Frame = std::vector<float>;
+  const auto look = [&] {
+    const auto& s = watched.spark->transform();
+    return Frame{watched.spark->enabled() ? 1.0f : 0.0f, s.localPosition().x, s.localScale().x, s.localEulerAngles().z,
+                 watched.spark->color.a, watched.core->transform().localPosition().y};
+  };
+  watched.root->SetActive(true);
+  std::vector<Frame> whole{look()};
+  for (int i = 0; i < 23; ++i) {
+    Step();
+    whole.push_back(look());
+  }
+  StepSeconds(1);
+  for (bool cut : {true, false}) {
+    for (Copy& o : others) o.root->SetActive(true);
+    watched.root->SetActive(true);
+    ASSERT_TRUE(watched.playback->light());
+    Step(cut ? 9 : 30);
+    watched.root->SetActive(false);
+    for (Copy& o : others) o.root->SetActive(false);
+    watched.root->SetActive(true);
+    ASSERT_FALSE(watched.playback->light());
+    std::vector<Frame> again{look()};
+    for (int i = 0; i < 23; ++i) {
+      Step();
+      again.push_back(look());
+    }
+    EXPECT_EQ(again, whole) << (cut ? "after a light play cut short" : "after a light play played out");
+    StepSeconds(1);
+  }
+}
+
 }  // namespace
 }  // namespace Tavrin::Plumeward

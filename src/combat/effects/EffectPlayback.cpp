@@ -21,22 +21,40 @@ Color Mix(Color a, Color b, float t) {
 }  // namespace
 
 void EffectPlayback::AddPiece(Engine::SpriteRenderer* sprite, const EffectTrack& track) {
-  m_pieces.push_back({sprite, track});
+  unsigned char animated = 0;
+  if (track.from != track.to || track.fall != 0) animated |= kMoves;
+  if (track.scaleFrom != track.scaleTo) animated |= kScales;
+  if (track.spin != 0) animated |= kTurns;
+  if (track.tintFrom != track.tintTo) animated |= kTints;
+  m_pieces.push_back({sprite, track, animated});
   m_duration = std::max(m_duration, track.delay + track.life);
 }
 
 void EffectPlayback::OnEnable() {
   m_elapsed = 0;
-  // Pieces still waiting for their delay take their first pose too, so nothing
-  // of the last play is left on the copy.
-  for (Piece& piece : m_pieces) {
-    if (Engine::SpriteRenderer* sprite = piece.sprite.Get()) Pose(*sprite, piece.track, 0);
-    piece.shown = true;  // whatever it was, the first sample sets it
+  m_light = m_crowd && m_crowd->playing >= m_crowd->budget;
+  if (m_crowd && !m_counted) {
+    ++m_crowd->playing;
+    m_counted = true;
   }
-  Sample(0);
+  // Every piece takes its first pose in full, those still waiting for their
+  // delay too, so nothing of the last play (or of a light one) is left.
+  for (Piece& piece : m_pieces) {
+    const EffectTrack& t = piece.track;
+    piece.leftOut = m_light && t.detail;
+    piece.shown = !piece.leftOut && t.delay <= 0 && t.life > 0;
+    Engine::SpriteRenderer* sprite = piece.sprite.Get();
+    if (!sprite) continue;
+    Pose(*sprite, t, 0, kAll);
+    sprite->SetEnabled(piece.shown);
+  }
 }
 
 void EffectPlayback::OnDisable() {
+  if (m_counted) {
+    --m_crowd->playing;
+    m_counted = false;
+  }
   // Switched off through a parent (a gun back in its pool with its flash on
   // it): the play is over, or it would start again when the parent returns.
   if (gameObject().activeSelf()) gameObject().SetActive(false);
@@ -53,28 +71,35 @@ void EffectPlayback::Update() {
 
 void EffectPlayback::Sample(float time) {
   for (Piece& piece : m_pieces) {
+    if (piece.leftOut) continue;
     const EffectTrack& t = piece.track;
     const float local = time - t.delay;
     const bool shown = local >= 0 && local < t.life;
     if (!shown && !piece.shown) continue;
     Engine::SpriteRenderer* sprite = piece.sprite.Get();
     if (!sprite) continue;
-    sprite->SetEnabled(shown);
-    piece.shown = shown;
-    if (!shown) continue;
-    Pose(*sprite, t, local / t.life);
+    if (shown != piece.shown) {
+      sprite->SetEnabled(shown);
+      piece.shown = shown;
+    }
+    if (shown) Pose(*sprite, t, local / t.life, piece.animated);
   }
 }
 
-void EffectPlayback::Pose(Engine::SpriteRenderer& sprite, const EffectTrack& t, float progress) {
-  Vec3 position = Mix(t.from, t.to, Engine::Evaluate(t.moveEase, progress));
-  position.y -= t.fall * progress * progress;
-  const float s = Engine::Evaluate(t.scaleEase, progress);
+void EffectPlayback::Pose(Engine::SpriteRenderer& sprite, const EffectTrack& t, float progress,
+                          unsigned char channels) {
   Engine::Transform& transform = sprite.transform();
-  transform.SetLocalPosition(position);
-  transform.SetLocalScale({Mix(t.scaleFrom.x, t.scaleTo.x, s), Mix(t.scaleFrom.y, t.scaleTo.y, s), 1});
-  transform.SetLocalEulerAngles({0, 0, t.angle + t.spin * progress});
-  sprite.color = Mix(t.tintFrom, t.tintTo, Engine::Evaluate(t.tintEase, progress));
+  if (channels & kMoves) {
+    Vec3 position = Mix(t.from, t.to, Engine::Evaluate(t.moveEase, progress));
+    position.y -= t.fall * progress * progress;
+    transform.SetLocalPosition(position);
+  }
+  if (channels & kScales) {
+    const float s = Engine::Evaluate(t.scaleEase, progress);
+    transform.SetLocalScale({Mix(t.scaleFrom.x, t.scaleTo.x, s), Mix(t.scaleFrom.y, t.scaleTo.y, s), 1});
+  }
+  if (channels & kTurns) transform.SetLocalEulerAngles({0, 0, t.angle + t.spin * progress});
+  if (channels & kTints) sprite.color = Mix(t.tintFrom, t.tintTo, Engine::Evaluate(t.tintEase, progress));
 }
 
 }  // namespace Tavrin::Plumeward

@@ -11,8 +11,16 @@
 // its parent (a muzzle flash on a gun that goes back to its pool) deactivates
 // itself as well, so it is free again and does not replay when the parent
 // returns. Pieces are held by handle; one that is gone is skipped. The play
-// owns its pieces' enabled flags: each play sets every one afresh, then only
-// those it changes.
+// owns its pieces' placement, tint and enabled flags: each play sets all of
+// them afresh, then, frame by frame, only what changes (a piece is switched on
+// and off as its life begins and ends, and posed only in the channels its
+// track moves).
+//
+// Under a crowd: copies of one effect may share an EffectCrowd. A play that
+// starts while `budget` or more of its kind are playing is a light one, which
+// leaves out the pieces whose track is marked `detail`; they stay hidden for
+// the whole play. Dozens of the same effect overlapping read the same with
+// fewer sparks, and cost far fewer sprites; a lone effect always plays whole.
 // Game time: a paused game holds its effects where they are.
 #include <vector>
 
@@ -37,6 +45,14 @@ struct EffectTrack {
   float angle = 0, spin = 0;  // degrees at the start, and turned over its life
   Engine::Color tintFrom = Engine::Color::White(), tintTo = Engine::Color::Clear();
   Engine::Ease tintEase = Engine::Ease::InQuad;  // the late fade most pieces want
+  bool detail = false;  // left out of a light play (see EffectCrowd)
+};
+
+// The plays of one effect running now; shared by every copy of it, and
+// outliving them all (the effect's recipe keeps it).
+struct EffectCrowd {
+  int budget = 0;  // plays running from which a new one is light
+  int playing = 0;
 };
 
 class EffectPlayback : public Engine::Component {
@@ -44,6 +60,9 @@ class EffectPlayback : public Engine::Component {
   // Before the first enable (prefab recipes). The play lasts until the end of
   // the longest track.
   void AddPiece(Engine::SpriteRenderer* sprite, const EffectTrack& track);
+  void SetCrowd(EffectCrowd* crowd) { m_crowd = crowd; }
+
+  bool light() const { return m_light; }
 
   float duration() const { return m_duration; }
 
@@ -52,20 +71,27 @@ class EffectPlayback : public Engine::Component {
   void Update() override;
 
  private:
+  // What a track changes over its life; the rest is set once per play.
+  enum Channel : unsigned char { kMoves = 1, kScales = 2, kTurns = 4, kTints = 8, kAll = 15 };
   struct Piece {
     Engine::Ref<Engine::SpriteRenderer> sprite;
     EffectTrack track;
+    unsigned char animated = kAll;
     // As this play last set it: a piece hidden and staying hidden is not
     // touched again (most of an effect's pieces are done long before it ends).
-    bool shown = true;
+    bool shown = false;
+    bool leftOut = false;  // a detail piece of a light play
   };
   void Sample(float time);
-  // `progress` 0..1 through the track's life.
-  static void Pose(Engine::SpriteRenderer& sprite, const EffectTrack& track, float progress);
+  // `progress` 0..1 through the track's life; only the `channels` given.
+  static void Pose(Engine::SpriteRenderer& sprite, const EffectTrack& track, float progress, unsigned char channels);
 
   std::vector<Piece> m_pieces;
   float m_duration = 0;
   float m_elapsed = 0;
+  EffectCrowd* m_crowd = nullptr;
+  bool m_light = false;
+  bool m_counted = false;  // in m_crowd's plays
 };
 
 }  // namespace Tavrin::Plumeward

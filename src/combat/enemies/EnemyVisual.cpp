@@ -31,6 +31,7 @@ void EnemyVisual::OnDisable() {
     enemy->OnDead.Remove(this, &EnemyVisual::HandleDead);
   }
   ReleaseHealthBar();
+  m_number.Reset();  // a number left rising where this life ended takes no hit of the next
 }
 
 void EnemyVisual::LateUpdate() {
@@ -64,12 +65,20 @@ void EnemyVisual::HandleTakeDamage(float curHp) {
   HealthBar* bar = m_healthBar.Get();
   if (!m_enemyStat || !bar) return;
   bar->UpdateValue(curHp / m_enemyStat->RealHp());
+  Enemy* enemy = m_enemy.Get();
+  FloatingDamage* rising = m_number.Get();
+  if (enemy && rising && FloatingDamage::Crowded() && rising->TakesMore(m_numberPlay)) {
+    rising->AddDamage(enemy->DamageTaked());
+    return;
+  }
   Engine::SceneObject* point = bar->floatingDamagePoint.Get();
   const Engine::Vec3 at = point ? point->transform().position() : bar->transform().position();
   Engine::SceneObject* number = SpawnFromPool(m_damageTxtPool, at);
   FloatingDamage* damage = number ? number->GetComponent<FloatingDamage>() : nullptr;
-  Enemy* enemy = m_enemy.Get();
-  if (damage && enemy) damage->UpdateDamageTxt(enemy->DamageTaked());
+  m_number = damage;
+  if (!damage) return;
+  m_numberPlay = damage->play();
+  if (enemy) damage->UpdateDamageTxt(enemy->DamageTaked());
 }
 
 void EnemyVisual::HandleDead() {

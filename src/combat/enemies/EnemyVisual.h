@@ -1,8 +1,11 @@
 #pragma once
 // What a player sees of an enemy beyond its body: the appear and death effects,
 // a pooled hit-point bar that follows it (placed after every other update), and
-// a floating number per hit. Listens to the enemy's own events while live; when
-// the enemy goes, so does its bar. Without a bar no numbers are shown.
+// a floating number per hit (in a crowd of numbers, a hit adds to the enemy's
+// number still rising: FloatingDamage). Listens to the enemy's own events
+// while live; when the enemy goes, so does its bar. Without a bar no numbers
+// are shown.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,6 +19,7 @@ namespace Tavrin::Plumeward {
 
 class Enemy;
 class EnemyStatSO;
+class FloatingDamage;
 class HealthBar;
 class Stat;
 
@@ -47,6 +51,9 @@ class EnemyVisual : public Engine::Component {
   void ReleaseHealthBar();
 
   Engine::Ref<HealthBar> m_healthBar;
+  // The last number handed out for this enemy, and which hand-out of its copy.
+  Engine::Ref<FloatingDamage> m_number;
+  uint64_t m_numberPlay = 0;
   Engine::Ref<Enemy> m_enemy;
   const EnemyStatSO* m_enemyStat = nullptr;  // the catalogue's record
 };
