@@ -52,7 +52,8 @@ void AddPiece(SceneObject& root, EffectPlayback& playback, const char* name, con
 }
 
 // Pick-ups of one kind playing at once from which a new one is light, without
-// its twinkles: a stream of coins from a crowd reads the same.
+// its twinkles (and from twice as many without its flash): a stream of coins
+// from a crowd reads the same.
 constexpr int kPickUpCrowd = 12;
 
 // The drop pops up out of the body, hangs a moment and fades as it rises on,
@@ -68,6 +69,7 @@ void BuildPickUp(SceneObject& root, const SpriteRef& look, Color light, EffectCr
   glow.scaleTo = {1.3f, 1.3f};
   glow.tintFrom = {light.r, light.g, light.b, 0.85f};
   glow.tintTo = {light.r, light.g, light.b, 0};
+  glow.detail = 2;
   AddPiece(root, *playback, "Glow", fx.glow, 50, glow);
   EffectTrack body;
   body.life = 0.62f;
@@ -93,7 +95,7 @@ void BuildPickUp(SceneObject& root, const SpriteRef& look, Color light, EffectCr
     twinkle.spin = 90;
     twinkle.tintFrom = Color::White();
     twinkle.tintTo = {light.r, light.g, light.b, 0};
-    twinkle.detail = true;
+    twinkle.detail = 1;
     AddPiece(root, *playback, "Twinkle", fx.star, 56, twinkle);
   }
 }

@@ -56,7 +56,8 @@ class EffectPieces {
   // `spanDegrees`, each `near` out at the start and about `far` out at the end,
   // turned to face the way it flies. The track's own from and to drift them
   // all alike (smoke rising); sizes and timings differ a little piece to piece.
-  // Every other one is a detail, so a light play flings half as many.
+  // Every other one is of detail 1 and every other of the rest of detail 2,
+  // so a light play flings half as many and the lightest a quarter.
   void Burst(const char* name, const SpriteRef& sprite, int order, int count, const EffectTrack& track, Vec3 center,
              float fromDegrees, float spanDegrees, float near, float far) {
     for (int i = 0; i < count; ++i) {
@@ -73,7 +74,8 @@ class EffectPieces {
       t.angle += degrees;
       t.life = track.life * (1 + 0.2f * ArtScatter(i, order + 2));
       t.delay = track.delay + 0.02f * (ArtScatter(i, order + 3) + 1);
-      t.detail = track.detail || i % 2 == 1;
+      if (track.detail == 0 && i % 2 == 1) t.detail = 1;
+      if (track.detail == 0 && i % 4 == 2) t.detail = 2;
       Add(name, sprite, order, t);
     }
   }
@@ -145,10 +147,11 @@ void BuildHitEffect(SceneObject& root) {
   EffectPieces fx(root, crowd);
   EffectTrack dust = Track(0.02f, 0.3f, {-0.05f, 0, 0}, {-0.25f, 0.12f, 0}, Even(0.18f), Even(0.42f),
                            Color::Hex(0xE8D8C0, 0.7f), Color::Hex(0xC8B8A0, 0));
+  dust.detail = 2;
   fx.Add("Dust", art.puff, 20, dust);
   dust.to = {-0.2f, -0.1f, 0};
   dust.delay = 0.05f;
-  dust.detail = true;
+  dust.detail = 1;
   fx.Add("Dust", art.puff, 20, dust);
   fx.Add("Glow", art.glow, 25,
          Track(0, 0.16f, {}, {}, Even(0.3f), Even(0.9f), Color::Hex(0xFFE9A0, 0.9f), Color::Hex(0xFF9A3A, 0)));
@@ -170,10 +173,11 @@ void BuildMuzzleEffect(SceneObject& root) {
   EffectPieces fx(root, crowd, kMuzzleSize);
   EffectTrack smoke = Track(0.03f, 0.32f, {0.3f, 0, 0}, {0.75f, 0.18f, 0}, Even(0.14f), Even(0.4f),
                             Color::Hex(0xDDDDDD, 0.55f), Color::Hex(0xBBBBBB, 0));
+  smoke.detail = 2;
   fx.Add("Smoke", art.puff, 20, smoke);
   smoke.to = {0.6f, -0.05f, 0};
   smoke.delay = 0.05f;
-  smoke.detail = true;
+  smoke.detail = 1;
   fx.Add("Smoke", art.puff, 20, smoke);
   fx.Add("Glow", art.glow, 25,
          Track(0, 0.1f, {0.15f, 0, 0}, {0.2f, 0, 0}, Even(0.4f), Even(0.7f), Color::Hex(0xFFD27A, 0.8f),
@@ -262,7 +266,7 @@ void BuildAppearEffect(SceneObject& root) {
     EffectTrack dust = Track(0.08f + 0.03f * static_cast<float>(i / 2), 0.55f, {0.1f * side, -0.55f, 0},
                              {reach * 2 * side, -0.45f + 0.12f * static_cast<float>(i / 2), 0}, Even(0.2f),
                              Even(0.5f), Color::Hex(0xD9C3A0, 0.8f), Color::Hex(0xC2A888, 0));
-    dust.detail = i >= 2;  // a light play kicks up one puff a side
+    dust.detail = i >= 2 ? 1 : i;  // a light play kicks up one puff a side, the lightest one
     fx.Add("Dust", art.puff, 18, dust);
   }
   fx.Add("Portal Glow", art.glow, 19,
@@ -278,7 +282,7 @@ void BuildAppearEffect(SceneObject& root) {
                                 Color::Hex(0xD8F4FF, 0));
     twinkle.scaleEase = Ease::OutBack;
     twinkle.spin = 90;
-    twinkle.detail = i > 0;
+    twinkle.detail = i > 0 ? 1 : 2;
     fx.Add("Twinkle", art.star, 22, twinkle);
   }
   Feel(root, EffectSound::EnemyAppear);
@@ -300,7 +304,7 @@ void BuildDeathEffect(SceneObject& root) {
   EffectTrack wisp = Track(0.1f, 0.55f, {0, 0.2f, 0}, {0, 1.1f, 0}, Even(0.3f), Even(0.15f), Color::White(),
                            Color::Hex(0xBFE6FF, 0));
   wisp.spin = 180;
-  wisp.detail = true;
+  wisp.detail = 1;
   fx.Add("Wisp", art.star, 26, wisp);
   fx.Add("Flash", art.glow, 30,
          Track(0, 0.12f, {}, {}, Even(0.4f), Even(1.4f), Color::Hex(0xFFF4D0, 0.95f), Color::Hex(0xFFF4D0, 0)));

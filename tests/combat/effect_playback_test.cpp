@@ -227,8 +227,8 @@ TEST_F(EffectPlaybackTest, WhatATrackHoldsStillIsSetAgainAtTheStartOfEveryPlay) 
   }
 }
 
-// Copies of one effect over one crowd, each a core that plays at once and a
-// detail spark that shows after 0.1 s.
+// Copies of one effect over one crowd of budget 2, each a core that plays at
+// once, a spark of detail 1 and an ember of detail 2 that show after 0.1 s.
 class EffectCrowdTest : public Testing::EngineTest {
  protected:
   struct Copy {
@@ -236,6 +236,7 @@ class EffectCrowdTest : public Testing::EngineTest {
     EffectPlayback* playback;
     SpriteRenderer* core;
     SpriteRenderer* spark;
+    SpriteRenderer* ember;
   };
   Copy Make() {
     Copy c;
@@ -254,8 +255,11 @@ class EffectCrowdTest : public Testing::EngineTest {
     spark.to = {1, 0, 0};
     spark.scaleTo = {0.2f, 0.2f};
     spark.spin = 90;
-    spark.detail = true;
+    spark.detail = 1;
     c.playback->AddPiece(c.spark, spark);
+    c.ember = SceneObject::Create("Ember", &c.root->transform())->AddComponent<SpriteRenderer>();
+    spark.detail = 2;
+    c.playback->AddPiece(c.ember, spark);
     c.root->SetActive(false);
     return c;
   }
@@ -265,34 +269,37 @@ class EffectCrowdTest : public Testing::EngineTest {
 
 TEST_F(EffectCrowdTest, FromItsBudgetOnAPlayLeavesItsDetailsOutAndOnceTheCrowdThinsPlaysWholeAgain) {
   std::vector<Copy> copies;
-  for (int i = 0; i < 4; ++i) copies.push_back(Make());
-  copies[0].root->SetActive(true);
-  copies[1].root->SetActive(true);
-  copies[2].root->SetActive(true);
-  EXPECT_EQ(crowd.playing, 3);
-  EXPECT_FALSE(copies[1].playback->light());
-  ASSERT_TRUE(copies[2].playback->light()) << "two were playing";
-  int wholeSparkFrames = 0;
+  for (int i = 0; i < 6; ++i) copies.push_back(Make());
+  // Started one after another: 0 and 1 whole, 2 and 3 light, from 4 (twice the budget) the lightest.
+  const int lightness[] = {0, 0, 1, 1, 2, 2};
+  for (int i = 0; i < 6; ++i) {
+    copies[static_cast<size_t>(i)].root->SetActive(true);
+    EXPECT_EQ(copies[static_cast<size_t>(i)].playback->lightness(), lightness[i]) << "copy " << i;
+  }
+  EXPECT_EQ(crowd.playing, 6);
+  std::vector<bool> sparkShown(6), emberShown(6);
   for (int frame = 0; frame < 20; ++frame) {
     Step();
-    EXPECT_TRUE(copies[2].core->enabled()) << "a light play keeps its core, frame " << frame;
-    EXPECT_FALSE(copies[2].spark->enabled()) << "and never shows its details, frame " << frame;
-    wholeSparkFrames += copies[0].spark->enabled();
+    for (size_t i = 0; i < 6; ++i) {
+      EXPECT_TRUE(copies[i].core->enabled()) << "every play keeps its core, copy " << i << " frame " << frame;
+      if (copies[i].spark->enabled()) sparkShown[i] = true;
+      if (copies[i].ember->enabled()) emberShown[i] = true;
+    }
   }
-  EXPECT_GT(wholeSparkFrames, 6) << "whole plays show theirs";
+  EXPECT_EQ(sparkShown, (std::vector<bool>{true, true, false, false, false, false})) << "in whole plays only";
+  EXPECT_EQ(emberShown, (std::vector<bool>{true, true, true, true, false, false})) << "in all but the lightest";
 
   // Cut short, plays leave the crowd at once: one left running, so the next is whole.
-  copies[0].root->SetActive(false);
-  copies[1].root->SetActive(false);
+  for (size_t i : {0, 1, 2, 3, 4}) copies[i].root->SetActive(false);
   EXPECT_EQ(crowd.playing, 1);
-  copies[3].root->SetActive(true);
-  EXPECT_FALSE(copies[3].playback->light());
+  copies[0].root->SetActive(true);
+  EXPECT_EQ(copies[0].playback->lightness(), 0);
   StepSeconds(1);
   EXPECT_EQ(crowd.playing, 0) << "every play over";
-  Engine::Destroy(copies[3].root);
-  copies[2].root->SetActive(true);
-  EXPECT_FALSE(copies[2].playback->light()) << "a crowd of one";
-  Engine::Destroy(copies[2].root);
+  Engine::Destroy(copies[0].root);
+  copies[5].root->SetActive(true);
+  EXPECT_EQ(copies[5].playback->lightness(), 0) << "a crowd of one";
+  Engine::Destroy(copies[5].root);
   Step();
   EXPECT_EQ(crowd.playing, 0) << "a copy destroyed while it plays leaves the crowd";
 }
@@ -301,12 +308,14 @@ TEST_F(EffectCrowdTest, FromItsBudgetOnAPlayLeavesItsDetailsOutAndOnceTheCrowdTh
 // after a light one (cut short or played out) is its first whole play again.
 TEST_F(EffectCrowdTest, AWholePlayAfterALightOneIsTheFirstWholePlayAgain) {
   Copy watched = Make();
-  Copy others[2] = {Make(), Make()};
+  Copy others[4] = {Make(), Make(), Make(), Make()};
   using Frame = std::vector<float>;
   const auto look = [&] {
     const auto& s = watched.spark->transform();
+    const auto& e = watched.ember->transform();
     return Frame{watched.spark->enabled() ? 1.0f : 0.0f, s.localPosition().x, s.localScale().x, s.localEulerAngles().z,
-                 watched.spark->color.a, watched.core->transform().localPosition().y};
+                 watched.spark->color.a, watched.ember->enabled() ? 1.0f : 0.0f, e.localPosition().x,
+                 e.localScale().x, watched.ember->color.a, watched.core->transform().localPosition().y};
   };
   watched.root->SetActive(true);
   std::vector<Frame> whole{look()};
@@ -318,12 +327,12 @@ TEST_F(EffectCrowdTest, AWholePlayAfterALightOneIsTheFirstWholePlayAgain) {
   for (bool cut : {true, false}) {
     for (Copy& o : others) o.root->SetActive(true);
     watched.root->SetActive(true);
-    ASSERT_TRUE(watched.playback->light());
+    ASSERT_EQ(watched.playback->lightness(), EffectCrowd::kLightest);
     Step(cut ? 9 : 30);
     watched.root->SetActive(false);
     for (Copy& o : others) o.root->SetActive(false);
     watched.root->SetActive(true);
-    ASSERT_FALSE(watched.playback->light());
+    ASSERT_EQ(watched.playback->lightness(), 0);
     std::vector<Frame> again{look()};
     for (int i = 0; i < 23; ++i) {
       Step();

@@ -32,7 +32,7 @@ void EffectPlayback::AddPiece(Engine::SpriteRenderer* sprite, const EffectTrack&
 
 void EffectPlayback::OnEnable() {
   m_elapsed = 0;
-  m_light = m_crowd && m_crowd->playing >= m_crowd->budget;
+  m_lightness = m_crowd ? std::min(m_crowd->playing / std::max(m_crowd->budget, 1), EffectCrowd::kLightest) : 0;
   if (m_crowd && !m_counted) {
     ++m_crowd->playing;
     m_counted = true;
@@ -41,7 +41,7 @@ void EffectPlayback::OnEnable() {
   // delay too, so nothing of the last play (or of a light one) is left.
   for (Piece& piece : m_pieces) {
     const EffectTrack& t = piece.track;
-    piece.leftOut = m_light && t.detail;
+    piece.leftOut = t.detail > 0 && t.detail <= m_lightness;
     piece.shown = !piece.leftOut && t.delay <= 0 && t.life > 0;
     Engine::SpriteRenderer* sprite = piece.sprite.Get();
     if (!sprite) continue;

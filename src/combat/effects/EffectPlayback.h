@@ -18,7 +18,8 @@
 //
 // Under a crowd: copies of one effect may share an EffectCrowd. A play that
 // starts while `budget` or more of its kind are playing is a light one, which
-// leaves out the pieces whose track is marked `detail`; they stay hidden for
+// leaves out the pieces of detail 1; from twice the budget it is lighter
+// still, leaving out those of detail 2 too. Left-out pieces stay hidden for
 // the whole play. Dozens of the same effect overlapping read the same with
 // fewer sparks, and cost far fewer sprites; a lone effect always plays whole.
 // Game time: a paused game holds its effects where they are.
@@ -45,13 +46,15 @@ struct EffectTrack {
   float angle = 0, spin = 0;  // degrees at the start, and turned over its life
   Engine::Color tintFrom = Engine::Color::White(), tintTo = Engine::Color::Clear();
   Engine::Ease tintEase = Engine::Ease::InQuad;  // the late fade most pieces want
-  bool detail = false;  // left out of a light play (see EffectCrowd)
+  // 0: in every play; d: left out from d times the crowd's budget on.
+  int detail = 0;
 };
 
 // The plays of one effect running now; shared by every copy of it, and
 // outliving them all (the effect's recipe keeps it).
 struct EffectCrowd {
   int budget = 0;  // plays running from which a new one is light
+  static constexpr int kLightest = 2;
   int playing = 0;
 };
 
@@ -62,7 +65,8 @@ class EffectPlayback : public Engine::Component {
   void AddPiece(Engine::SpriteRenderer* sprite, const EffectTrack& track);
   void SetCrowd(EffectCrowd* crowd) { m_crowd = crowd; }
 
-  bool light() const { return m_light; }
+  // 0 for a whole play, up to EffectCrowd::kLightest.
+  int lightness() const { return m_lightness; }
 
   float duration() const { return m_duration; }
 
@@ -80,7 +84,7 @@ class EffectPlayback : public Engine::Component {
     // As this play last set it: a piece hidden and staying hidden is not
     // touched again (most of an effect's pieces are done long before it ends).
     bool shown = false;
-    bool leftOut = false;  // a detail piece of a light play
+    bool leftOut = false;  // by this play's lightness
   };
   void Sample(float time);
   // `progress` 0..1 through the track's life; only the `channels` given.
@@ -90,7 +94,7 @@ class EffectPlayback : public Engine::Component {
   float m_duration = 0;
   float m_elapsed = 0;
   EffectCrowd* m_crowd = nullptr;
-  bool m_light = false;
+  int m_lightness = 0;
   bool m_counted = false;  // in m_crowd's plays
 };
 
