@@ -6,25 +6,17 @@
 //
 // SHARE (default 0.4) is how far into its play each effect is shown.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "combat/effects/EffectPlayback.h"
 #include "content/BattlefieldArt.h"
-#include "content/EnemyArt.h"
 #include "content/EffectPrefabs.h"
-#include "engine/core/Application.h"
+#include "content/EnemyArt.h"
 #include "engine/core/PrefabLibrary.h"
-#include "engine/log/Log.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextureStore.h"
+#include "harness/SampleHarness.h"
 
 using namespace Tavrin;
 using namespace Tavrin::Engine;
@@ -32,7 +24,6 @@ using namespace Tavrin::Engine;
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-constexpr float kFrame = 1.0f / 60.0f;
 
 using Plumeward::EnemyArt::EnemyLook;
 
@@ -59,25 +50,14 @@ constexpr Standing kStanding[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png [SHARE]\n", argv[0]);
-    return 2;
-  }
+  if (!Samples::HasPicturePath(argc, argv, " [SHARE]")) return 2;
   const float share = argc > 2 ? std::clamp(static_cast<float>(std::atof(argv[2])), 0.0f, 0.99f) : 0.4f;
-  Log::AddSink(LogLevel::Warning, [](LogLevel level, const std::string& line) {
-    std::fprintf(stderr, "[%s] %s\n", std::string(LogLevelName(level)).c_str(), line.c_str());
-  });
-  Screen::SetSize(kWidth, kHeight);
-  Application app;
-  auto target = SdlRenderer::Offscreen(kWidth, kHeight, TextureStore::Main());
-  if (!target) return 1;
-  RenderService render(app, *target);
-  Physics2D physics(app);  // a missile's blast looks for enemies to hurt
+  Samples::LogWarningsToStderr();
+  // Physics: a missile's blast looks for enemies to hurt.
+  Samples::Stage stage(kWidth, kHeight, {.tweens = false, .physics = true, .ui = false});
+  if (!stage.ready()) return 1;
 
-  SceneObject* cameraObject = SceneObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetLocalPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>()->orthographicSize = 9.6f;
+  Samples::SampleCamera({0, 0}, 9.6f);
   Plumeward::BuildBattlefield();
   for (const Standing& enemy : kStanding) {
     auto* body = SceneObject::Create("Enemy")->AddComponent<SpriteRenderer>();
@@ -99,14 +79,15 @@ int main(int argc, char** argv) {
     SceneObject* effect = PrefabLibrary::Find(shown.prefab)->Instantiate(shown.at);
     if (shown.prefab == "MuzzleEffect") effect->transform().SetLocalScale({0.4f, 0.4f, 0.4f});  // as a gun shows it
     effect->SetActive(false);
-    const int frames = static_cast<int>(effect->GetComponent<Plumeward::EffectPlayback>()->duration() * share / kFrame);
+    const float seconds = effect->GetComponent<Plumeward::EffectPlayback>()->duration() * share;
+    const int frames = static_cast<int>(seconds / Samples::kFrame);
     effects.push_back({effect, -frames});
     lastFrame = std::max(lastFrame, frames);
   }
   for (int frame = 0; frame <= lastFrame; ++frame) {
     for (const Started& s : effects)
       if (s.startFrame + lastFrame == frame && s.effect) s.effect->SetActive(true);
-    if (frame < lastFrame) app.Tick(kFrame);
+    if (frame < lastFrame) stage.Frames(1);
   }
-  return render.SaveScreenshot(*target, argv[1]) ? 0 : 1;
+  return stage.Save(argv[1]) ? 0 : 1;
 }

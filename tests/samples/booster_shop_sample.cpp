@@ -2,31 +2,22 @@
 // of them bought a while ago: look at it before shipping art.
 //
 //   booster_shop_sample OUT.png
-#include <cstdio>
 #include <string>
 
 #include "content/BoosterHud.h"
 #include "content/BoosterShopDialogPrefab.h"
 #include "data/DataGroup.h"
 #include "data/GameCatalogue.h"
-#include "data/assets/AssetFile.h"
 #include "data/UserDataHandler.h"
 #include "dialogs/DialogDB.h"
 #include "dialogs/DialogPrefabs.h"
-#include "engine/core/Application.h"
-#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/TextureStore.h"
 #include "engine/time/WallClock.h"
-#include "engine/tween/TweenService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiPainter.h"
 #include "foundation/ActionEventDispatcher.h"
 #include "foundation/TimeActionHelper.h"
+#include "harness/SampleHarness.h"
 #include "progression/ActiveBoosterDrawer.h"
 #include "progression/BoosterManager.h"
 
@@ -36,40 +27,20 @@ using namespace Tavrin::Engine;
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-constexpr float kFrame = 1.0f / 60.0f;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
-    return 2;
-  }
-  Log::AddSink(LogLevel::Warning, [](LogLevel level, const std::string& line) {
-    std::fprintf(stderr, "[%s] %s\n", std::string(LogLevelName(level)).c_str(), line.c_str());
-  });
-  std::string error;
-  auto catalogue = Plumeward::GameCatalogue::Load(Plumeward::AssetDataDirectory(), error);
-  if (!catalogue) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+  if (!Samples::HasPicturePath(argc, argv)) return 2;
+  Samples::LogWarningsToStderr();
+  const std::unique_ptr<Plumeward::GameCatalogue> catalogue = Samples::LoadCatalogue();
+  if (!catalogue) return 1;
   double now = 1'800'000'000.0;
   WallClock::SetOverride([&now] { return now; });
-  Screen::SetSize(kWidth, kHeight);
-  Application app;
-  TweenService tweens(app);
-  auto target = SdlRenderer::Offscreen(kWidth, kHeight, TextureStore::Main());
-  if (!target) return 1;
-  RenderService render(app, *target);
-  UiPainter ui(render, TextureStore::Main());
+  Samples::Stage stage(kWidth, kHeight);
+  if (!stage.ready()) return 1;
 
-  SceneObject* cameraObject = SceneObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetLocalPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->orthographicSize = 9.6f;
-  camera->backgroundColor = Color::Hex(0x2B3F66);
+  Samples::SampleCamera({0, 0}, 9.6f)->backgroundColor = Color::Hex(0x2B3F66);
 
   SceneObject* managers = SceneObject::Create("Managers");
   managers->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
@@ -79,7 +50,7 @@ int main(int argc, char** argv) {
   Panekit::RegisterGenericDialogTemplates();
   Plumeward::RegisterBoosterShopDialogTemplate();
   Panekit::DialogDB* db = Panekit::CreateDialogRegistry(&catalogue->dialogs);
-  app.Tick(kFrame);
+  stage.Frames(1);
 
   // Two boosters bought a while ago, running on.
   record->coin = 23456;
@@ -102,10 +73,10 @@ int main(int argc, char** argv) {
 
   db->Show(Panekit::DialogType::BoosterShop, Panekit::ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
   for (int frame = 0; frame < 90; ++frame) {
-    now += kFrame;
-    app.Tick(kFrame);
+    now += Samples::kFrame;
+    stage.Frames(1);
   }
-  const bool saved = render.SaveScreenshot(*target, argv[1]);
+  const bool saved = stage.Save(argv[1]);
   WallClock::ClearOverride();
   return saved ? 0 : 1;
 }

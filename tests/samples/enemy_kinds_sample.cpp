@@ -12,15 +12,8 @@
 #include "content/BattlefieldArt.h"
 #include "content/EnemyArt.h"
 #include "content/EnemyPrefabs.h"
-#include "engine/core/Application.h"
-#include "engine/log/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextureStore.h"
-#include "engine/tween/TweenService.h"
+#include "harness/SampleHarness.h"
 
 using namespace Tavrin;
 using namespace Tavrin::Engine;
@@ -29,30 +22,17 @@ using Plumeward::EnemyArt::EnemyLook;
 namespace {
 
 constexpr int kWidth = 1080, kHeight = 720;
-constexpr float kFrame = 1.0f / 60.0f;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
-    return 2;
-  }
-  Log::AddSink(LogLevel::Warning, [](LogLevel level, const std::string& line) {
-    std::fprintf(stderr, "[%s] %s\n", std::string(LogLevelName(level)).c_str(), line.c_str());
-  });
-  Screen::SetSize(kWidth, kHeight);
-  Application app;
-  TweenService tweens(app);
-  auto target = SdlRenderer::Offscreen(kWidth, kHeight, TextureStore::Main());
-  if (!target) return 1;
-  RenderService render(app, *target);
+  if (!Samples::HasPicturePath(argc, argv)) return 2;
+  Samples::LogWarningsToStderr();
+  Samples::Stage stage(kWidth, kHeight, {.ui = false});
+  if (!stage.ready()) return 1;
 
   // The lanes, closer than in play: 3.6 units above and below y = 3.
-  SceneObject* cameraObject = SceneObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetLocalPosition({0, 3, -10});
-  cameraObject->AddComponent<Camera>()->orthographicSize = 3.6f;
+  Samples::SampleCamera({0, 3}, 3.6f);
   Plumeward::BuildBattlefield();
 
   const Prefab bar = Plumeward::HealthBarPrefab(), number = Plumeward::DamageTextPrefab();
@@ -76,6 +56,6 @@ int main(int argc, char** argv) {
             ->UpdateDamageTxt(12.3f * static_cast<float>(i + 1));
     }
   }
-  for (int frame = 0; frame < 8; ++frame) app.Tick(kFrame);
-  return render.SaveScreenshot(*target, argv[1]) ? 0 : 1;
+  stage.Frames(8);
+  return stage.Save(argv[1]) ? 0 : 1;
 }

@@ -16,81 +16,39 @@
 #include "data/DataGroup.h"
 #include "data/GameCatalogue.h"
 #include "data/UserDataHandler.h"
-#include "data/assets/AssetFile.h"
 #include "dialogs/DialogDB.h"
-#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/fsm/StateMachineService.h"
-#include "engine/log/Log.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/TextureStore.h"
-#include "engine/tween/TweenService.h"
-#include "engine/ui/UiPainter.h"
 #include "flow/GameScene.h"
+#include "harness/SampleHarness.h"
 #include "screens/TabButton.h"
 #include "screens/TabController.h"
 
 using namespace Tavrin;
 using namespace Tavrin::Engine;
 
-namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-void Steps(Application& app, int frames) {
-  for (int i = 0; i < frames; ++i) app.Tick(kFrame);
-}
-
-std::string WithSuffix(const std::string& path, const std::string& suffix) {
-  const size_t dot = path.rfind(".png");
-  return dot == std::string::npos ? path + suffix : path.substr(0, dot) + suffix + ".png";
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png [WIDTH HEIGHT]\n", argv[0]);
-    return 2;
-  }
+  if (!Samples::HasPicturePath(argc, argv, " [WIDTH HEIGHT]")) return 2;
   const int width = argc > 3 ? std::atoi(argv[2]) : 540, height = argc > 3 ? std::atoi(argv[3]) : 960;
   if (width < 90 || height < 160 || width > 4096 || height > 4096) {
     std::fprintf(stderr, "menu_screens_sample: a size from 90 x 160 to 4096 x 4096, not %s x %s\n", argv[2], argv[3]);
     return 2;
   }
   const std::string out = argv[1];
-  Log::AddSink(LogLevel::Warning, [](LogLevel level, const std::string& line) {
-    std::fprintf(stderr, "[%s] %s\n", std::string(LogLevelName(level)).c_str(), line.c_str());
-  });
-  std::string error;
-  std::unique_ptr<Plumeward::GameCatalogue> catalogue =
-      Plumeward::GameCatalogue::Load(Plumeward::AssetDataDirectory(), error);
-  if (!catalogue) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+  Samples::LogWarningsToStderr();
+  const std::unique_ptr<Plumeward::GameCatalogue> catalogue = Samples::LoadCatalogue();
+  if (!catalogue) return 1;
   PlayerPrefs::SetStore(std::make_unique<MemoryPreferenceStore>());
   bool saved = true;
   {
-    Screen::SetSize(width, height);
-    Application app;
-    TweenService tweens(app);
-    StateMachineService machines(app);
-    Physics2D physics(app);
-    auto target = SdlRenderer::Offscreen(width, height, TextureStore::Main());
-    if (!target) return 1;
-    RenderService render(app, *target);
-    UiPainter ui(render, TextureStore::Main());
+    Samples::Stage stage(width, height, {.stateMachines = true, .physics = true});
+    if (!stage.ready()) return 1;
     Plumeward::NameGameLayers();
-    Plumeward::RegisterGameScenes(app.scenes(), *catalogue);
-    app.scenes().LoadScene(EnumName(Plumeward::GameScene::Loading));
-    Steps(app, 30);
+    Plumeward::RegisterGameScenes(stage.app().scenes(), *catalogue);
+    stage.app().scenes().LoadScene(EnumName(Plumeward::GameScene::Loading));
+    stage.Frames(30);
     auto* record = Plumeward::UserDataHandler::Ins();
     auto* data = Plumeward::DataGroup::Ins();
     if (!record || !data) return 1;
@@ -101,25 +59,25 @@ int main(int argc, char** argv) {
     data->gunShopData->gunStats[1].level = catalogue->gunShop.gunStats[1].maxLevel;
     data->skillShopData->skillStats[4].level = 3;
     data->skillShopData->skillStats[4].bonusRate = 0.15f;
-    Steps(app, 120);  // the intro
-    saved = render.SaveScreenshot(*target, WithSuffix(out, "-menu")) && saved;
+    stage.Frames(120);  // the intro
+    saved = stage.Save(Samples::WithSuffix(out, "-menu")) && saved;
 
     auto* dialogs = Panekit::DialogDB::Ins();
     dialogs->Show(Panekit::DialogType::LevelSelection, Panekit::ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
-    Steps(app, 40);
-    saved = render.SaveScreenshot(*target, out) && saved;
+    stage.Frames(40);
+    saved = stage.Save(out) && saved;
     dialogs->CloseCurrent();
-    Steps(app, 40);
+    stage.Frames(40);
 
     dialogs->Show(Panekit::DialogType::ShopDialog, Panekit::ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
-    Steps(app, 40);
-    saved = render.SaveScreenshot(*target, WithSuffix(out, "-guns")) && saved;
+    stage.Frames(40);
+    saved = stage.Save(Samples::WithSuffix(out, "-guns")) && saved;
     TabController* tabs = TabController::Ins();
     if (!tabs || tabs->tabButtons().size() < 2) return 1;
     for (TabButton* tab : tabs->tabButtons())
       if (tab != tabs->selectedTab()) tabs->OnTabSelected(tab);
-    Steps(app, 20);
-    saved = render.SaveScreenshot(*target, WithSuffix(out, "-skills")) && saved;
+    stage.Frames(20);
+    saved = stage.Save(Samples::WithSuffix(out, "-skills")) && saved;
   }
   PlayerPrefs::SetStore(nullptr);
   return saved ? 0 : 1;

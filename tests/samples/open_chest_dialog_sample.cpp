@@ -6,22 +6,14 @@
 #include <cstdio>
 #include <string>
 
-#include "ads/AdsController.h"
 #include "content/MainCamera.h"
 #include "content/OpenChestDialogPrefab.h"
 #include "data/UserDataHandler.h"
 #include "dialogs/DialogDB.h"
 #include "dialogs/DialogPrefabs.h"
 #include "dialogs/DialogTypesSO.h"
-#include "engine/core/Application.h"
-#include "engine/log/Log.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/TextureStore.h"
-#include "engine/tween/TweenService.h"
-#include "engine/ui/UiPainter.h"
 #include "foundation/ActionEventDispatcher.h"
+#include "harness/SampleHarness.h"
 #include "progression/ChestController.h"
 
 using namespace Tavrin;
@@ -29,29 +21,13 @@ using namespace Tavrin::Engine;
 
 namespace {
 constexpr int kWidth = 540, kHeight = 960;
-constexpr float kFrame = 1.0f / 60.0f;
-
-class ReadyAds : public AdsController {
- public:
-  bool IsRewardedVideoAvaiable() const override { return true; }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
-    return 2;
-  }
-  Log::AddSink(LogLevel::Warning, [](LogLevel level, const std::string& line) {
-    std::fprintf(stderr, "[%s] %s\n", std::string(LogLevelName(level)).c_str(), line.c_str());
-  });
-  Screen::SetSize(kWidth, kHeight);
-  Application app;
-  TweenService tweens(app);
-  auto target = SdlRenderer::Offscreen(kWidth, kHeight, TextureStore::Main());
-  if (!target) return 1;
-  RenderService render(app, *target);
-  UiPainter ui(render, TextureStore::Main());
+  if (!Samples::HasPicturePath(argc, argv)) return 2;
+  Samples::LogWarningsToStderr();
+  Samples::Stage stage(kWidth, kHeight);
+  if (!stage.ready()) return 1;
 
   SceneObject* managers = SceneObject::Create("Managers");
   managers->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
@@ -60,7 +36,7 @@ int main(int argc, char** argv) {
   record->chests.resize(3);
   record->chests.back().openPrice = 300;
   managers->AddComponent<Plumeward::ChestController>();
-  managers->AddComponent<ReadyAds>();
+  managers->AddComponent<Samples::ReadyAds>();
   Plumeward::CreateMainCamera(Color::Hex(0x24456B));
   Panekit::RegisterGenericDialogTemplates();
   Plumeward::RegisterOpenChestDialogTemplate();
@@ -69,8 +45,8 @@ int main(int argc, char** argv) {
   table.dialogs[static_cast<size_t>(Panekit::DialogType::OpenChest)] = std::string(Plumeward::kOpenChestDialogTemplate);
   Panekit::DialogDB* db = Panekit::CreateDialogRegistry(&table);
 
-  app.Tick(kFrame);  // the overlay starts listening to the registry
+  stage.Frames(1);  // the overlay starts listening to the registry
   db->Show(Panekit::DialogType::OpenChest, Panekit::ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
-  for (int frame = 0; frame < 60; ++frame) app.Tick(kFrame);
-  return render.SaveScreenshot(*target, argv[1]) ? 0 : 1;
+  stage.Frames(60);
+  return stage.Save(argv[1]) ? 0 : 1;
 }

@@ -19,51 +19,28 @@
 #include "dialogs/DialogDB.h"
 #include "dialogs/DialogPrefabs.h"
 #include "dialogs/UiParts.h"
-#include "engine/core/Application.h"
-#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/TextureStore.h"
-#include "engine/tween/TweenService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiPainter.h"
 #include "foundation/ActionEventDispatcher.h"
 #include "foundation/ActionIds.h"
 #include "foundation/ActionManagerExtension.h"
+#include "harness/SampleHarness.h"
 
 using namespace Tavrin;
 using namespace Tavrin::Engine;
 
 namespace {
 constexpr int kWidth = 540, kHeight = 960;
-constexpr float kFrame = 1.0f / 60.0f;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
-    return 2;
-  }
-  Log::AddSink(LogLevel::Warning, [](LogLevel level, const std::string& line) {
-    std::fprintf(stderr, "[%s] %s\n", std::string(LogLevelName(level)).c_str(), line.c_str());
-  });
-  std::string error;
-  std::unique_ptr<Plumeward::GameCatalogue> catalogue =
-      Plumeward::GameCatalogue::Load(std::string(PLUMEWARD_ASSET_DIR) + "/data", error);
-  if (!catalogue) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  Screen::SetSize(kWidth, kHeight);
-  Application app;
-  TweenService tweens(app);
-  auto target = SdlRenderer::Offscreen(kWidth, kHeight, TextureStore::Main());
-  if (!target) return 1;
-  RenderService render(app, *target);
-  UiPainter ui(render, TextureStore::Main());
+  if (!Samples::HasPicturePath(argc, argv)) return 2;
+  Samples::LogWarningsToStderr();
+  const std::unique_ptr<Plumeward::GameCatalogue> catalogue = Samples::LoadCatalogue();
+  if (!catalogue) return 1;
+  Samples::Stage stage(kWidth, kHeight);
+  if (!stage.ready()) return 1;
   PlayerPrefs::SetStore(nullptr);
 
   SceneObject* managers = SceneObject::Create("Managers");
@@ -78,7 +55,7 @@ int main(int argc, char** argv) {
   Transform& hud = Canvas::Create("HUD", 10)->transform();
   RectTransform* zone = Panekit::UiParts::Rect(hud, "Quest Button Zone", {150, 150}, {440, 420});
   Plumeward::BuildQuestButton(*zone);
-  app.Tick(kFrame);  // the catalogue brings the record in line; the overlay listens
+  stage.Frames(1);  // the catalogue brings the record in line; the overlay listens
 
   const int amounts[] = {3, 2, 41, 3, 9, 2};
   for (int id = 0; id < 6; ++id) record->UpdateQuestData(id, {amounts[id], id == 0 || id == 3});
@@ -86,6 +63,6 @@ int main(int argc, char** argv) {
   ActionEventDispatcher::ActionManagerExtension::PostActionEvent(nullptr,
                                                                  ActionEventDispatcher::GameplayAction::UPDATE_QUEST);
   db->Show(Panekit::DialogType::Quest);
-  for (int frame = 0; frame < 60; ++frame) app.Tick(kFrame);
-  return render.SaveScreenshot(*target, argv[1]) ? 0 : 1;
+  stage.Frames(60);
+  return stage.Save(argv[1]) ? 0 : 1;
 }

@@ -17,21 +17,12 @@
 #include "content/ShieldHud.h"
 #include "content/ShieldPrefab.h"
 #include "data/stats/ShieldStatSO.h"
-#include "engine/core/Application.h"
 #include "engine/core/PrefabLibrary.h"
-#include "engine/log/Log.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextureStore.h"
-#include "engine/tween/TweenService.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiPainter.h"
 #include "flow/GameController.h"
 #include "foundation/ActionEventDispatcher.h"
+#include "harness/SampleHarness.h"
 
 using namespace Tavrin;
 using namespace Tavrin::Engine;
@@ -39,7 +30,6 @@ using namespace Tavrin::Engine;
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-constexpr float kFrame = 1.0f / 60.0f;
 
 // The shield of assets/data/shield.json at level 0, its upgrade dear enough
 // to show the short price form.
@@ -58,28 +48,14 @@ Plumeward::ShieldStatSO SampleStat() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png [LEFT]\n", argv[0]);
-    return 2;
-  }
+  if (!Samples::HasPicturePath(argc, argv, " [LEFT]")) return 2;
   const float left = argc > 2 ? std::clamp(static_cast<float>(std::atof(argv[2])), 0.01f, 1.0f) : 0.45f;
-  Log::AddSink(LogLevel::Warning, [](LogLevel level, const std::string& line) {
-    std::fprintf(stderr, "[%s] %s\n", std::string(LogLevelName(level)).c_str(), line.c_str());
-  });
-  Screen::SetSize(kWidth, kHeight);
-  Application app;
-  TweenService tweens(app);
-  Physics2D physics(app);
-  auto target = SdlRenderer::Offscreen(kWidth, kHeight, TextureStore::Main());
-  if (!target) return 1;
-  RenderService render(app, *target);
-  UiPainter ui(render, TextureStore::Main());
+  Samples::LogWarningsToStderr();
+  Samples::Stage stage(kWidth, kHeight, {.physics = true});
+  if (!stage.ready()) return 1;
 
   SceneObject::Create("Bus")->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
-  SceneObject* cameraObject = SceneObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetLocalPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>()->orthographicSize = 9.6f;
+  Samples::SampleCamera({0, 0}, 9.6f);
   Plumeward::BuildBattlefield();
 
   Plumeward::ShieldStatSO stat = SampleStat();
@@ -100,13 +76,13 @@ int main(int argc, char** argv) {
   buttons.upgrade->SetShield(shield);
 
   Plumeward::GameController::ChangeState(Plumeward::GameState::Playing);
-  app.Tick(kFrame);
+  stage.Frames(1);
   // The blow, played from a copy of the pooled effect as the pool manager would.
   shield->TakeDamage(stat.durability * (1 - left));
   SceneObject* blow =
       PrefabLibrary::Find(Plumeward::kShieldHitEffectPrefab)->Instantiate(shield->transform().position());
-  for (int frame = 0; frame < 8; ++frame) app.Tick(kFrame);
-  const bool saved = render.SaveScreenshot(*target, argv[1]);
+  stage.Frames(8);
+  const bool saved = stage.Save(argv[1]);
   Destroy(blow);
   return saved ? 0 : 1;
 }

@@ -4,7 +4,6 @@
 // shooting, with their muzzle flash.
 //
 //   unit_kinds_sample OUT.png
-#include <cstdio>
 #include <string>
 
 #include "board/GunNumberUI.h"
@@ -16,20 +15,11 @@
 #include "content/EffectPrefabs.h"
 #include "content/UnitArt.h"
 #include "content/UnitPrefabs.h"
-#include "engine/core/Application.h"
 #include "engine/core/Prefab.h"
-#include "engine/fsm/StateMachineService.h"
-#include "engine/log/Log.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Animator.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextureStore.h"
-#include "engine/tween/TweenService.h"
 #include "foundation/ActionEventDispatcher.h"
+#include "harness/SampleHarness.h"
 #include "pooling/PoolersManager.h"
 
 using namespace Tavrin;
@@ -38,35 +28,20 @@ using namespace Tavrin::Engine;
 namespace {
 
 constexpr int kWidth = 1080, kHeight = 1200;
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kColumns = 3;
 constexpr float kCellW = 1.75f, kCellH = 1.15f;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
-    return 2;
-  }
-  Log::AddSink(LogLevel::Warning, [](LogLevel level, const std::string& line) {
-    std::fprintf(stderr, "[%s] %s\n", std::string(LogLevelName(level)).c_str(), line.c_str());
-  });
-  Screen::SetSize(kWidth, kHeight);
-  Application app;
-  TweenService tweens(app);
-  StateMachineService machines(app);
-  Physics2D physics(app);
+  if (!Samples::HasPicturePath(argc, argv)) return 2;
+  Samples::LogWarningsToStderr();
+  Samples::Stage stage(kWidth, kHeight, {.stateMachines = true, .physics = true, .ui = false});
+  if (!stage.ready()) return 1;
   SceneObject::Create("Bus")->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
-  auto target = SdlRenderer::Offscreen(kWidth, kHeight, TextureStore::Main());
-  if (!target) return 1;
-  RenderService render(app, *target);
 
   // The board's ground, closer than in play.
-  SceneObject* cameraObject = SceneObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetLocalPosition({0, -5.2f, -10});
-  cameraObject->AddComponent<Camera>()->orthographicSize = 3.0f;
+  Samples::SampleCamera({0, -5.2f}, 3.0f);
   Plumeward::BuildBattlefield();
 
   const int rows = Plumeward::UnitArt::kLevelCount / kColumns;
@@ -93,6 +68,6 @@ int main(int argc, char** argv) {
       gun->GetComponent<Plumeward::GunVisual>()->Kickback();
     }
   }
-  for (int frame = 0; frame < 3; ++frame) app.Tick(kFrame);
-  return render.SaveScreenshot(*target, argv[1]) ? 0 : 1;
+  stage.Frames(3);
+  return stage.Save(argv[1]) ? 0 : 1;
 }
