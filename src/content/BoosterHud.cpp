@@ -8,10 +8,10 @@
 #include "dialogs/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/TimerText.h"
 #include "progression/ActiveBoosterDrawer.h"
 #include "progression/ActiveBoosterItem.h"
@@ -24,7 +24,7 @@ using Panekit::DialogSkin;
 using Panekit::SkinColor;
 namespace UiParts = Panekit::UiParts;
 
-constexpr Vec2 kEntry{120, 130};
+constexpr Vec2 kEntry{120, 124};
 constexpr float kIcon = 84;
 constexpr float kLeastTouch = 144;
 
@@ -40,7 +40,7 @@ void BuildEntry(Engine::SceneObject& root) {
   style.color = ScreenColors::kCream;
   style.bold = true;
   style.outline = ScreenColors::kTextEdge;
-  Engine::Text* label = UiParts::Label(root.transform(), "Countdown", "00:00", style, {kEntry.x, 40}, {0, -44});
+  Engine::Text* label = UiParts::Label(root.transform(), "Countdown", "00:00", style, {kEntry.x, 40}, {0, -41});
   auto* timer = label->gameObject().AddComponent<TimerText>();
   timer->countUp = false;
   timer->normal = ScreenColors::kCream;
@@ -53,9 +53,9 @@ void BuildEntry(Engine::SceneObject& root) {
 
 ActiveBoosterDrawer* BuildActiveBoosterList(Engine::RectTransform& zone) {
   Engine::RectTransform* grid = UiParts::Stretched(zone.transform(), "Active Boosters");
-  auto* row = grid->gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
-  row->spacing = 8;
-  row->childAlignment = Engine::TextAnchor::MiddleRight;
+  auto* column = grid->gameObject().AddComponent<Engine::VerticalLayoutGroup>();
+  column->spacing = 4;
+  column->childAlignment = Engine::TextAnchor::UpperCenter;
   auto* drawer = zone.gameObject().AddComponent<ActiveBoosterDrawer>();
   drawer->m_gridRoot = grid;
   drawer->m_itemTemplate = Engine::Prefab("Active Booster", &BuildEntry);

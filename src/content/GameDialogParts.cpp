@@ -90,8 +90,9 @@ void IconRow(Engine::Transform& parent, std::string_view icon, int count, float 
 HomeAndReplay HomeReplayRow(Engine::Transform& parent, float y) {
   Engine::RectTransform* row = ButtonRow(parent, 820, 170, y);
   HomeAndReplay pair;
-  pair.home = IconButton(row->transform(), "Home", SkinColor::Blue, "home", "HOME", {300, 160});
-  pair.replay = IconButton(row->transform(), "Replay", SkinColor::Orange, "replay", "REPLAY", {340, 160});
+  // Wide enough for icon and caption on one line.
+  pair.home = IconButton(row->transform(), "Home", SkinColor::Blue, "home", "HOME", {340, 160});
+  pair.replay = IconButton(row->transform(), "Replay", SkinColor::Orange, "replay", "REPLAY", {420, 160});
   return pair;
 }
 

@@ -32,11 +32,12 @@ Button* Browse(Transform& root, std::string name, std::string_view icon, std::st
   return IconButton(root, std::move(name), SkinColor::Blue, icon, arrow, L::kBrowseSize, at);
 }
 
-// A coin and a price side by side under an icon.
-Text* PriceUnder(Transform& face, Vec2 faceSize, SkinColor on) {
+// A coin and a price side by side under an icon; `coin` (when given) gets the coin.
+Text* PriceUnder(Transform& face, Vec2 faceSize, SkinColor on, SceneObject** coin = nullptr) {
   const float y = -faceSize.y / 2 + 42;
-  UiParts::Image(face, "Coin", ShieldArt::CoinIcon(kCoin), {kCoin, kCoin}, {-faceSize.x / 2 + 34, y})
-      ->raycastTarget = false;
+  UiImage* icon = UiParts::Image(face, "Coin", ShieldArt::CoinIcon(kCoin), {kCoin, kCoin}, {-faceSize.x / 2 + 34, y});
+  icon->raycastTarget = false;
+  if (coin) *coin = &icon->gameObject();
   UiParts::LabelStyle style = HudLabel(44, Color::White(), DialogSkin::Edge(on));
   return UiParts::Label(face, "Price", "", style, {faceSize.x - 70, 60}, {22, y});
 }
@@ -89,7 +90,9 @@ GunSelectionUI* BuildGunSelection(Transform& hudRoot) {
       UiParts::SkinButton(root, "Upgrade Gun", SkinColor::Green, "", L::kUpgradeSize, {L::kUpgradeX, 0});
   UiParts::Image(upgrade->transform(), "Icon", ShieldArt::UpgradeArrowIcon(80), {80, 80}, {0, 30})->raycastTarget =
       false;
-  panel->m_upgradePriceTxt = PriceUnder(upgrade->transform(), L::kUpgradeSize, SkinColor::Green);
+  SceneObject* upgradeCoin = nullptr;
+  panel->m_upgradePriceTxt = PriceUnder(upgrade->transform(), L::kUpgradeSize, SkinColor::Green, &upgradeCoin);
+  panel->m_upgradePriceCoin = upgradeCoin;
   panel->m_upgradeBtn = upgrade;
 
   panel->m_boardFullNotice = BuildNotice(hudRoot);

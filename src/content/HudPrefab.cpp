@@ -100,7 +100,10 @@ struct HudZones {
 
 HudZones BuildZones(Transform& root) {
   HudZones zones;
-  zones.boosterList = Zone(root, "Booster List Zone", HudLayout::kBoosterListSize, HudLayout::kBoosterListAt);
+  zones.boosterList = UiParts::Rect(root, "Booster List Zone", HudLayout::kBoosterListSize);
+  zones.boosterList->SetAnchors({1, 0.5f}, {1, 0.5f});
+  zones.boosterList->SetPivot({1, 1});
+  zones.boosterList->SetAnchoredPosition(HudLayout::kBoosterListTopRight);
   zones.skillRow = Zone(root, "Skill Row Zone", HudLayout::kSkillRowSize, HudLayout::kSkillRowAt);
   zones.chestButton = Zone(root, "Chest Button Zone", HudLayout::kSideButtonSize, HudLayout::kChestButtonAt);
   zones.questButton = Zone(root, "Quest Button Zone", HudLayout::kSideButtonSize, HudLayout::kQuestButtonAt);

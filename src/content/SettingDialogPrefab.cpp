@@ -24,7 +24,8 @@ void BuildSettingDialog(Engine::SceneObject& root) {
   root.AddComponent<Panekit::DialogAnim>();
   Engine::Transform& panel = Parts::Frame(root, *dialog, kPanel, "SETTINGS");
   BuildVolumeRows(panel, *dialog, 240, 60);
-  Engine::Button* privacy = Parts::IconButton(panel, "Privacy", SkinColor::Blue, "", "PRIVACY OPTIONS", {560, 140}, {0, -150});
+  // Wide enough for its caption on one line.
+  Engine::Button* privacy = Parts::IconButton(panel, "Privacy", SkinColor::Blue, "", "PRIVACY OPTIONS", {700, 140}, {0, -150});
   privacy->onClick.Add(dialog, &SettingBaseDialog::OpenPrivacyOptions);
   dialog->m_privacyBtn = privacy;
   Parts::IconButton(panel, "Ok", SkinColor::Green, "check", "OK", {340, 160}, {0, -340})

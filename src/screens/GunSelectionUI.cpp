@@ -105,6 +105,7 @@ void GunSelectionUI::DrawBuyingPrice() {
 void GunSelectionUI::DrawUpgradePrice(const GunStatSO& stat) {
   const bool max = stat.IsMaxLevel();
   if (Engine::Button* button = m_upgradeBtn.Get()) button->interactable = !max;
+  if (Engine::SceneObject* coin = m_upgradePriceCoin.Get()) coin->SetActive(!max);
   Engine::Text* text = m_upgradePriceTxt.Get();
   const DataGroup* data = DataGroup::Ins();
   if (!text || !data) return;

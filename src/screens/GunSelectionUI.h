@@ -12,8 +12,8 @@
 //   enabled.
 // - Buy and upgrade go through the catalogue; too few coins shows the
 //   out-of-coin notice. A buy on a full board shows the board-full notice, so
-//   the tap is not taken for ignored. A gun at its top level says "Max" and
-//   its upgrade button takes no press (the catalogue would answer a maxed
+//   the tap is not taken for ignored. A gun at its top level says "Max", with
+//   no coin beside it, and its upgrade button takes no press (the catalogue would answer a maxed
 //   upgrade as a shortage of coins).
 #include <vector>
 
@@ -44,6 +44,7 @@ class GunSelectionUI : public Engine::Component, public ActionEventDispatcher::I
   Engine::Ref<Engine::Text> m_buyingPriceTxt;
   Engine::Ref<Engine::Button> m_upgradeBtn;
   Engine::Ref<Engine::Text> m_upgradePriceTxt;
+  Engine::Ref<Engine::SceneObject> m_upgradePriceCoin;  // optional: the coin beside the upgrade price
   Engine::Ref<Engine::RectTransform> m_starGrid;
   // A StarItemUI on an image; one copy per upgrade level.
   Engine::Prefab m_starTemplate;

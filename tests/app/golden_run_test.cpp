@@ -33,7 +33,7 @@ constexpr int kLevelId = 2;  // the third level: three kinds of enemy
 constexpr unsigned kSeed = 20261224;
 constexpr int kFrames = 60 * 50;
 constexpr double kWallClock = 1.8e9;  // the day's timers and offers, the same on any day
-constexpr uint64_t kGoldenHash = 0xE600CFF0577B7FE3ull;
+constexpr uint64_t kGoldenHash = 0x3797562978473189ull;
 
 class GoldenRunTest : public Testing::GameScenesTest {
  protected:

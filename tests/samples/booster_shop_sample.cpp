@@ -6,6 +6,7 @@
 
 #include "content/BoosterHud.h"
 #include "content/BoosterShopDialogPrefab.h"
+#include "content/HudPrefab.h"
 #include "data/DataGroup.h"
 #include "data/GameCatalogue.h"
 #include "data/UserDataHandler.h"
@@ -62,10 +63,10 @@ int main(int argc, char** argv) {
     }
 
   Transform& hud = Canvas::Create("HUD", 10)->transform();
+  // Where the HUD keeps the list: a column at the right edge, beside the board.
   RectTransform* zone = RectTransform::Create("Booster List Zone", &hud);
-  zone->SetAnchors({1, 1}, {1, 1});
   zone->SetPivot({1, 1});
-  zone->SetRect({1, 1}, {1, 1}, {-24, -190}, {600, 130});
+  zone->SetRect({1, 0.5f}, {1, 0.5f}, Plumeward::HudLayout::kBoosterListTopRight, Plumeward::HudLayout::kBoosterListSize);
   Plumeward::BuildActiveBoosterList(*zone)->Draw();
   RectTransform* button = RectTransform::Create("Booster Shop Button Zone", &hud);
   button->SetRect({1, 0.5f}, {1, 0.5f}, {-99, 300}, {150, 150});

@@ -152,7 +152,7 @@ TEST_F(GUIManagerTest, TheHudHasItsNamedZonesEmptyForTheProgressionScreens) {
     const char* name;
     Engine::Vec2 size;
   };
-  for (Zone z : {Zone{"Booster List Zone", {600, 130}}, Zone{"Skill Row Zone", {640, 160}},
+  for (Zone z : {Zone{"Booster List Zone", {120, 508}}, Zone{"Skill Row Zone", {640, 160}},
                  Zone{"Chest Button Zone", {150, 150}}, Zone{"Quest Button Zone", {150, 150}},
                  Zone{"Booster Shop Button Zone", {150, 150}}}) {
     Engine::SceneObject* zone = Find(z.name);

@@ -89,13 +89,20 @@ TEST_F(GunSelectionTest, AGunOfLevelTwoOfFiveShowsFiveStarsTheFirstTwoActive) {
 }
 
 TEST_F(GunSelectionTest, AGunAtItsTopLevelSaysMaxAndItsUpgradeTakesNoPress) {
+  Engine::SceneObject* coin = FindUnder(Find("Upgrade Gun")->transform(), "Coin");
+  ASSERT_NE(coin, nullptr);
   Gun(0).level = Gun(0).maxLevel;
   panel->UpdateUI(0);
   EXPECT_EQ(PriceOn("Upgrade Gun"), "Max");
+  EXPECT_FALSE(coin->activeSelf()) << "no price, no coin";
   EXPECT_FALSE(Find("Upgrade Gun")->GetComponent<Engine::Button>()->interactable);
   record().coin = 0;
   panel->Upgrade();
   EXPECT_FALSE(Dialogs().IsShowing()) << "a maxed gun is not a shortage of coins";
+
+  Gun(0).level = 1;
+  panel->UpdateUI(0);
+  EXPECT_TRUE(coin->activeSelf()) << "a price again, and its coin";
 }
 
 TEST_F(GunSelectionTest, BuyingTheShownGunChargesItAndShowsItsRisenPrice) {

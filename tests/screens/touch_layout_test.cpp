@@ -1,10 +1,12 @@
 // Every button and slider of every screen is a fair target for a thumb: inside the safe
 // area and at least 144 x 144 canvas units (9 mm on a phone), on a 9:16 and a
 // notched 9:21 phone and on a 3:4 tablet, through the real scenes and every
-// dialog template the table names.
+// dialog template the table names, their captions each on one line. No HUD
+// button hides the lanes enemies walk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/UserDataHandler.h"
@@ -12,10 +14,15 @@
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/DialogTypesSO.h"
+#include "content/BattlefieldArt.h"
 #include "dialogs/UiParts.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextureStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextCache.h"
 #include "support/RealGame.h"
 
 namespace Tavrin::Plumeward {
@@ -98,6 +105,29 @@ class TouchLayout : public Testing::RealGameTest, public ::testing::WithParamInt
     return true;
   }
 
+  // Every caption on a live button fits its rect on one line, at this screen's
+  // scale, as the text renderer lays it out: a wrapped caption spills off its face.
+  static void ExpectCaptionsOnOneLine(const std::string& screen, Engine::Transform& root) {
+    Engine::TextureStore store;
+    Engine::TextCache texts(store);
+    for (Engine::Button* button : AllActiveUnder<Engine::Button>(root))
+      for (Engine::Text* text : AllActiveUnder<Engine::Text>(button->transform())) {
+        auto* canvas = text->gameObject().GetComponentInParent<Engine::Canvas>();
+        auto* rect = text->GetComponent<Engine::RectTransform>();
+        if (text->text().empty() || !canvas || !rect) continue;
+        const float scale = canvas->scaleFactor();
+        const int pixels = static_cast<int>(std::lround(text->fontSize() * scale));
+        const int wrap = static_cast<int>(std::lround(rect->rect().width * scale));
+        const auto* wrapped = texts.Get(text->text(), pixels, text->fontStyle(), wrap, Engine::LineAlign::Center);
+        ASSERT_NE(wrapped, nullptr) << "no font";
+        const int wrappedHeight = wrapped->height;
+        const auto* line = texts.Get(text->text(), pixels, text->fontStyle(), 0, Engine::LineAlign::Center);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(wrappedHeight, line->height)
+            << screen << ": \"" << text->text() << "\" on " << PathOf(button->transform()) << " wraps";
+      }
+  }
+
   // A dialog's closing cross sits where every dialog keeps it: its panel's top right corner.
   static void ExpectCloseAtTheCorner(const std::string& dialog, Engine::Transform& root) {
     for (Engine::Button* button : AllActiveUnder<Engine::Button>(root)) {
@@ -122,6 +152,30 @@ TEST_P(TouchLayout, TheHud) {
   ExpectEveryButtonTouchable("HUD");
 }
 
+// The HUD's buttons keep clear of the ground enemies walk on, from the shield
+// to the right edge where they come in: the side buttons used to stand over it.
+TEST_P(TouchLayout, NoHudButtonStandsOverTheLanes) {
+  OpenScene(GameScene::Gameplay, 1);
+  Engine::Canvas::UpdateAll();
+  const Engine::Camera* cam = Engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const float walkBottom = cam->WorldToScreenPoint({0, Battlefield::kWalkBottom, 0}).y;
+  const float walkTop = cam->WorldToScreenPoint({0, Battlefield::kWalkTop, 0}).y;
+  const float shieldFace = cam->WorldToScreenPoint({Battlefield::kShieldFace, 0, 0}).x;
+  ASSERT_LT(walkBottom, walkTop);
+  int checked = 0;
+  for (Engine::Button* button : AllActive<Engine::Button>()) {
+    const auto* canvas = button->gameObject().GetComponentInParent<Engine::Canvas>();
+    if (!canvas || canvas->gameObject().name() != "HUD Canvas") continue;
+    const Rect shown = button->GetComponent<Engine::RectTransform>()->screenRect();
+    ++checked;
+    const bool overWalk = shown.y < walkTop && shown.y + shown.height > walkBottom && shown.x + shown.width > shieldFace;
+    EXPECT_FALSE(overWalk) << PathOf(button->transform()) << " spans screen y " << shown.y << " .. "
+                           << shown.y + shown.height << " over the lanes at " << walkBottom << " .. " << walkTop;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 // Each template shown over the level in play, as the game shows them.
 TEST_P(TouchLayout, EveryDialog) {
   OpenScene(GameScene::Gameplay, 1);
@@ -136,6 +190,7 @@ TEST_P(TouchLayout, EveryDialog) {
     // The screen under the dialog's shade takes no tap.
     ExpectEveryButtonTouchable(names[type], &dialogs->current->transform());
     ExpectCloseAtTheCorner(names[type], dialogs->current->transform());
+    ExpectCaptionsOnOneLine(names[type], dialogs->current->transform());
     while (dialogs->current) {
       dialogs->CloseCurrent();
       StepSeconds(0.6);

@@ -79,15 +79,16 @@ void StarOn(const IconPen& pen) {
   pen.Rim();
 }
 
-// An empty star: only its outline, so a missing star differs by shape, not just by colour.
+// An empty star: a light outline round a solid slate middle, so a missing star
+// differs by shape, not just by colour, and still shows on a dark panel.
 void StarOff(const IconPen& pen) {
   std::vector<Vec2> ring = pen.Star({0.5f, 0.54f}, 0.46f, 0.21f);
   ring.push_back(ring.front());
-  const std::vector<Vec2> hole = pen.Star({0.5f, 0.555f}, 0.3f, 0.135f);
+  const std::vector<Vec2> hole = pen.Star({0.5f, 0.555f}, 0.28f, 0.125f);
   ring.insert(ring.end(), hole.begin(), hole.end());
   ring.push_back(hole.front());
-  pen.p.FillPolygon(ring, pen.Down(0.1f, Color::Hex(0xC9CDD8), 0.9f, Color::Hex(0x8A8FA0)));
-  pen.p.FillPolygon(hole, Color::Hex(0x3A2E4D, 0.45f));
+  pen.p.FillPolygon(ring, pen.Down(0.1f, Color::Hex(0xE4E7EF), 0.9f, Color::Hex(0xA3A9BB)));
+  pen.p.FillPolygon(hole, pen.Down(0.2f, Color::Hex(0x6C7391), 0.9f, Color::Hex(0x4E5470)));
   pen.Rim();
 }
 
