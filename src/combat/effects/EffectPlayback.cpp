@@ -26,12 +26,17 @@ void EffectPlayback::AddPiece(Engine::SpriteRenderer* sprite, const EffectTrack&
   if (track.scaleFrom != track.scaleTo) animated |= kScales;
   if (track.spin != 0) animated |= kTurns;
   if (track.tintFrom != track.tintTo) animated |= kTints;
-  m_pieces.push_back({sprite, track, animated});
+  const auto at = std::upper_bound(m_pieces.begin(), m_pieces.end(), track.delay + track.life,
+                                   [](float end, const Piece& p) { return end < p.delay + p.life; });
+  const auto index = at - m_pieces.begin();
+  m_tracks.insert(m_tracks.begin() + index, track);
+  m_pieces.insert(at, Piece{sprite, track.delay, track.life, track.detail, animated});
   m_duration = std::max(m_duration, track.delay + track.life);
 }
 
 void EffectPlayback::OnEnable() {
   m_elapsed = 0;
+  m_over = 0;
   m_lightness = m_crowd ? std::min(m_crowd->playing / std::max(m_crowd->budget, 1), EffectCrowd::kLightest) : 0;
   if (m_crowd && !m_counted) {
     ++m_crowd->playing;
@@ -39,13 +44,13 @@ void EffectPlayback::OnEnable() {
   }
   // Every piece takes its first pose in full, those still waiting for their
   // delay too, so nothing of the last play (or of a light one) is left.
-  for (Piece& piece : m_pieces) {
-    const EffectTrack& t = piece.track;
-    piece.leftOut = t.detail > 0 && t.detail <= m_lightness;
-    piece.shown = !piece.leftOut && t.delay <= 0 && t.life > 0;
+  for (size_t i = 0; i < m_pieces.size(); ++i) {
+    Piece& piece = m_pieces[i];
+    piece.leftOut = piece.detail > 0 && piece.detail <= m_lightness;
+    piece.shown = !piece.leftOut && piece.delay <= 0 && piece.life > 0;
     Engine::SpriteRenderer* sprite = piece.sprite.Get();
     if (!sprite) continue;
-    Pose(*sprite, t, 0, kAll);
+    Pose(*sprite, m_tracks[i], 0, kAll);
     sprite->SetEnabled(piece.shown);
   }
 }
@@ -70,19 +75,23 @@ void EffectPlayback::Update() {
 }
 
 void EffectPlayback::Sample(float time) {
-  for (Piece& piece : m_pieces) {
+  while (m_over < m_pieces.size() && !m_pieces[m_over].shown && m_pieces[m_over].Over(time)) ++m_over;
+  for (size_t i = m_over; i < m_pieces.size(); ++i) {
+    Piece& piece = m_pieces[i];
     if (piece.leftOut) continue;
-    const EffectTrack& t = piece.track;
-    const float local = time - t.delay;
-    const bool shown = local >= 0 && local < t.life;
+    const float local = time - piece.delay;
+    const bool shown = local >= 0 && local < piece.life;
     if (!shown && !piece.shown) continue;
     Engine::SpriteRenderer* sprite = piece.sprite.Get();
-    if (!sprite) continue;
+    if (!sprite) {
+      piece.shown = false;  // gone: nothing left to hide
+      continue;
+    }
     if (shown != piece.shown) {
       sprite->SetEnabled(shown);
       piece.shown = shown;
     }
-    if (shown) Pose(*sprite, t, local / t.life, piece.animated);
+    if (shown) Pose(*sprite, m_tracks[i], local / piece.life, piece.animated);
   }
 }
 

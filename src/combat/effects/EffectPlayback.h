@@ -77,20 +77,27 @@ class EffectPlayback : public Engine::Component {
  private:
   // What a track changes over its life; the rest is set once per play.
   enum Channel : unsigned char { kMoves = 1, kScales = 2, kTurns = 4, kTints = 8, kAll = 15 };
+  // What every frame reads of a piece, apart from its track: hundreds of
+  // effects play at once, and most of their pieces wait or are over.
   struct Piece {
     Engine::Ref<Engine::SpriteRenderer> sprite;
-    EffectTrack track;
+    float delay, life;
+    int detail;
     unsigned char animated = kAll;
     // As this play last set it: a piece hidden and staying hidden is not
     // touched again (most of an effect's pieces are done long before it ends).
     bool shown = false;
     bool leftOut = false;  // by this play's lightness
+    bool Over(float time) const { return time - delay >= life; }
   };
   void Sample(float time);
   // `progress` 0..1 through the track's life; only the `channels` given.
   static void Pose(Engine::SpriteRenderer& sprite, const EffectTrack& track, float progress, unsigned char channels);
 
+  // In the order their lives end, so those over and hidden lead, up to m_over.
   std::vector<Piece> m_pieces;
+  std::vector<EffectTrack> m_tracks;  // by piece
+  size_t m_over = 0;
   float m_duration = 0;
   float m_elapsed = 0;
   EffectCrowd* m_crowd = nullptr;
