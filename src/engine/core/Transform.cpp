@@ -9,11 +9,17 @@
 namespace Tavrin::Engine {
 namespace {
 
-Vec2 Rotate(Vec2 v, float degrees) {
+struct Turn {
+  float cos, sin;
+};
+
+Turn TurnOf(float degrees) {
   float r = degrees * kDegToRad;
-  float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
+  return {std::cos(r), std::sin(r)};
 }
+
+Vec2 Rotate(Vec2 v, Turn t) { return {v.x * t.cos - v.y * t.sin, v.x * t.sin + v.y * t.cos}; }
+Vec2 Rotate(Vec2 v, float degrees) { return Rotate(v, TurnOf(degrees)); }
 
 }  // namespace
 
@@ -57,6 +63,7 @@ void Transform::SetInterpolate(bool on) {
 }
 
 void Transform::ResetInterpolation() {
+  ForgetDrawn();
   if (m_interpolate) {
     m_fromStep = Time::fixedTime();
     m_pinned = true;
@@ -88,27 +95,37 @@ void Transform::RenderedLocals(Vec3& position, float& rotationZ, Vec3& scale) co
   rotationZ = m_fromEuler.z + std::remainder(m_localEuler.z - m_fromEuler.z, 360.0f) * t;
 }
 
-Vec3 Transform::RenderedPoint(Vec3 local) const {
-  Vec3 p, s;
-  float r;
-  RenderedLocals(p, r, s);
-  Vec2 rotated = Rotate({local.x * s.x, local.y * s.y}, r);
-  Vec3 inParent{rotated.x + p.x, rotated.y + p.y, local.z * s.z + p.z};
-  return m_parent ? m_parent->RenderedPoint(inParent) : inParent;
+Transform::DrawingPass::DrawingPass() {
+  ForgetDrawn();  // time has moved since the last pass
+  s_inDrawingPass = true;
 }
 
+Transform::DrawingPass::~DrawingPass() { s_inDrawingPass = false; }
+
+const Transform::Drawn& Transform::DrawnLocals() const {
+  if (s_inDrawingPass && m_drawnEpoch == s_drawnEpoch) return m_drawn;
+  RenderedLocals(m_drawn.position, m_drawn.rotationZ, m_drawn.scale);
+  Turn turn = TurnOf(m_drawn.rotationZ);
+  m_drawn.cos = turn.cos;
+  m_drawn.sin = turn.sin;
+  m_drawnEpoch = s_inDrawingPass ? s_drawnEpoch : 0;
+  return m_drawn;
+}
+
+// One walk up the chain: the point through each transform above, the turns
+// summed and the scales multiplied in the same order as ever.
 Transform::Placement Transform::RenderedPlacement() const {
   Placement out;
   Vec3 p;
   RenderedLocals(p, out.rotationZ, out.scale);
-  out.position = m_parent ? m_parent->RenderedPoint(p) : p;
   for (const Transform* t = m_parent; t; t = t->m_parent) {
-    Vec3 tp, ts;
-    float tr;
-    t->RenderedLocals(tp, tr, ts);
-    out.rotationZ += tr;
-    out.scale = {out.scale.x * ts.x, out.scale.y * ts.y, out.scale.z * ts.z};
+    const Drawn& d = t->DrawnLocals();
+    Vec2 rotated = Rotate({p.x * d.scale.x, p.y * d.scale.y}, Turn{d.cos, d.sin});
+    p = {rotated.x + d.position.x, rotated.y + d.position.y, p.z * d.scale.z + d.position.z};
+    out.rotationZ += d.rotationZ;
+    out.scale = {out.scale.x * d.scale.x, out.scale.y * d.scale.y, out.scale.z * d.scale.z};
   }
+  out.position = p;
   return out;
 }
 
@@ -154,6 +171,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::DetachFromParent() {
   if (!m_parent) return;
+  ForgetDrawn();
   auto& siblings = m_parent->m_children;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   m_parent->AddWatchedBelow(-m_watchedBelow);

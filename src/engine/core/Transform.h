@@ -58,6 +58,12 @@ class Transform {
   void SetLocalScale(Vec3 s) { Set(m_localScale, s, TransformChange::kScale); }
 
   Vec3 position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+  // position().z to the bit, without the turns it does not depend on.
+  float positionZ() const {
+    float z = m_localPosition.z;
+    for (const Transform* t = m_parent; t; t = t->m_parent) z = z * t->m_localScale.z + t->m_localPosition.z;
+    return z;
+  }
   void SetPosition(Vec3 world) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world); }
   // World rotation about z, degrees.
   float rotationZ() const { return m_localEuler.z + (m_parent ? m_parent->rotationZ() : 0.0f); }
@@ -88,6 +94,19 @@ class Transform {
   };
   // The world placement as drawn this frame (see SetInterpolate).
   Placement RenderedPlacement() const;
+
+  // While one is open, RenderedPlacement works out each transform's drawn
+  // locals (and the sine and cosine of their turn) once, however many
+  // transforms below it are placed: the renderer opens one for its frame.
+  // Any change to any transform forgets them all, so what is placed is always
+  // what the calls outside a pass would give, to the bit. Passes do not nest.
+  class DrawingPass {
+   public:
+    DrawingPass();
+    ~DrawingPass();
+    DrawingPass(const DrawingPass&) = delete;
+    DrawingPass& operator=(const DrawingPass&) = delete;
+  };
 
   Transform* parent() const { return m_parent; }
   Transform* root();
@@ -126,6 +145,7 @@ class Transform {
     }
     BeforeChange();
     field = value;
+    ForgetDrawn();
     NotifyChanged(change);
   }
   // Keeps the placement at the start of a fixed step, before its first change.
@@ -135,7 +155,16 @@ class Transform {
   void KeepStepStart();
   // Local values as drawn: blended while the last fixed step moved them.
   void RenderedLocals(Vec3& position, float& rotationZ, Vec3& scale) const;
-  Vec3 RenderedPoint(Vec3 local) const;
+  struct Drawn {
+    Vec3 position;
+    float rotationZ = 0;
+    Vec3 scale;
+    float cos = 1, sin = 0;  // of rotationZ
+  };
+  // The rendered locals with their turn's sine and cosine; kept while a
+  // drawing pass is open and nothing changes.
+  const Drawn& DrawnLocals() const;
+  static void ForgetDrawn() { ++s_drawnEpoch; }
 
   SceneObject& m_owner;
   Vec3 m_localPosition{};
@@ -154,6 +183,11 @@ class Transform {
   Vec3 m_fromPosition{};
   Vec3 m_fromEuler{};
   Vec3 m_fromScale{1, 1, 1};
+  mutable Drawn m_drawn;
+  mutable uint64_t m_drawnEpoch = 0;  // m_drawn holds while this is s_drawnEpoch in a pass
+
+  static inline uint64_t s_drawnEpoch = 1;
+  static inline bool s_inDrawingPass = false;
 };
 
 }  // namespace Tavrin::Engine

@@ -2,7 +2,9 @@
 // Frame step 8: draws the main camera's view of every live SpriteRenderer, by
 // sorting layer, then sorting order, then depth (larger z further back), then
 // creation order; scene painters join that sort; overlay painters then draw
-// over everything, and the frame is presented.
+// over everything, and the frame is presented. Every sprite of a frame is
+// placed before the first painter paints.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,14 +71,22 @@ class RenderService final : public FrameService {
   const FrameStats& lastFrame() const { return m_stats; }
 
  private:
-  struct Item {
-    int layer, order, kind;  // kind 0: sprite, 1: scene painter
-    float z;
-    unsigned long long serial;
-    void* target;
+  // A sprite's place in the drawing order (layer, order, depth, creation)
+  // packed into two words, and the quad it draws.
+  struct SpriteKey {
+    uint64_t high, low;
+    uint32_t quad;  // into m_quads
   };
-  void CollectItems();
-  void DrawSprite(Renderer& target, const View& view, Vec2 outputSize, const SpriteRenderer& sprite);
+  struct PainterKey {
+    int layer, order;
+    unsigned long long serial;
+    ScenePainter* painter;
+  };
+  void CollectSprites(const View& view, Vec2 output);
+  void CollectPainters();
+  // False when the sprite draws nothing this frame; those culled are counted.
+  bool PlaceSprite(const View& view, Vec2 output, const SpriteRenderer& sprite, Quad& quad);
+  void Paint(Renderer& target, const View& view, ScenePainter* painter);
   bool HasScenePainter(const ScenePainter* painter) const;
   bool HasOverlay(const OverlayPainter* painter) const;
 
@@ -94,7 +104,9 @@ class RenderService final : public FrameService {
   };
   std::vector<Overlay> m_overlays;
   std::vector<Overlay> m_overlaySnapshot;
-  std::vector<Item> m_items;
+  std::vector<SpriteKey> m_spriteKeys;
+  std::vector<Quad> m_quads;
+  std::vector<PainterKey> m_painterKeys;
   FrameStats m_stats;
 };
 
