@@ -146,11 +146,9 @@ void RenderService::CollectSprites(const View& view, Vec2 output) {
     const uint64_t high = static_cast<uint64_t>(r->sortingLayerValue()) << 61 |
                           static_cast<uint64_t>(OrderBits(r->sortingOrder)) << 29 | depth >> 3;
     const uint64_t low = static_cast<uint64_t>(depth & 7u) << 61 | r->creationSerial();
-    m_spriteKeys.push_back({high, low, static_cast<uint32_t>(m_quads.size() - 1)});
+    m_spriteKeys.push_back({high, low, static_cast<uint32_t>(m_quads.size() - 1), static_cast<uint32_t>(i)});
   }
-  std::sort(m_spriteKeys.begin(), m_spriteKeys.end(), [](const SpriteKey& a, const SpriteKey& b) {
-    return a.high != b.high ? a.high < b.high : a.low < b.low;
-  });
+  m_order.Sort(m_spriteKeys, live);
 }
 
 // Painters go after the sprites of their layer and order, among themselves in
@@ -181,7 +179,7 @@ void RenderService::DrawFrame(Renderer& target) {
     CollectSprites(view, output);
     CollectPainters();
     size_t painter = 0;
-    for (const SpriteKey& key : m_spriteKeys) {
+    for (const SpriteOrder::Key& key : m_spriteKeys) {
       const int layer = LayerOf(key.high), order = OrderOf(key.high);
       for (; painter < m_painterKeys.size(); ++painter) {
         const PainterKey& p = m_painterKeys[painter];

@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteOrder.h"
 #include "engine/render/View.h"
 
 namespace Tavrin::Engine {
@@ -71,12 +72,6 @@ class RenderService final : public FrameService {
   const FrameStats& lastFrame() const { return m_stats; }
 
  private:
-  // A sprite's place in the drawing order (layer, order, depth, creation)
-  // packed into two words, and the quad it draws.
-  struct SpriteKey {
-    uint64_t high, low;
-    uint32_t quad;  // into m_quads
-  };
   struct PainterKey {
     int layer, order;
     unsigned long long serial;
@@ -104,7 +99,10 @@ class RenderService final : public FrameService {
   };
   std::vector<Overlay> m_overlays;
   std::vector<Overlay> m_overlaySnapshot;
-  std::vector<SpriteKey> m_spriteKeys;
+  // Each drawn sprite's place in the order (layer, order, depth, creation)
+  // packed into two words, and the quad it draws.
+  std::vector<SpriteOrder::Key> m_spriteKeys;
+  SpriteOrder m_order;
   std::vector<Quad> m_quads;
   std::vector<PainterKey> m_painterKeys;
   FrameStats m_stats;
