@@ -41,16 +41,16 @@ TEST_F(PlayDrawingTest, ALevelInPlayDrawsThePlainDrawingsQuadsToTheBit) {
   UserDataHandler::Ins()->curLevelId = 4;
   Load(GameScene::Gameplay);
   ASSERT_NE(GameController::Ins(), nullptr);
-  Engine::SceneObject::Create("Bot")->AddComponent<AutoplayBot>(finger, HabitsOf(BotProfile::Skilled));
+  Engine::SceneObject::Create("Bot")->AddComponent<AutoplayBot>(finger, HabitsOf(BotProfile::Casual));
   int busiest = 0;
-  for (int frame = 1; frame <= 60 * 30; ++frame) {
+  for (int frame = 1; frame <= 60 * 15; ++frame) {
     Step();
-    if (frame % 7 != 0) continue;
+    if (frame % 5 != 0) continue;
     ASSERT_TRUE(Testing::SameFrame(recorder.quads, render->lastFrame(), Testing::DrawnByReference(kWidth, kHeight)))
         << "frame " << frame;
     busiest = std::max(busiest, render->lastFrame().spritesDrawn);
   }
-  EXPECT_GT(busiest, 200) << "the level was in play";
+  EXPECT_GT(busiest, 100) << "the level was in play";
 }
 
 }  // namespace

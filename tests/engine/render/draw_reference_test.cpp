@@ -33,8 +33,11 @@ class Spinner : public Component {
   }
 };
 
+using Testing::MarkPainter;
+
 constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
 constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr int kOrders[] = {kMin, -3, 0, 0, 0, 7, kMax};
 
 class DrawReferenceTest : public Testing::RenderTest {
  protected:
@@ -59,7 +62,7 @@ class DrawReferenceTest : public Testing::RenderTest {
 
   // A turned, mirrored carrier walking by fixed steps (drawn interpolated),
   // two levels below it, and a field of sprites across and well beyond the
-  // view's edges: every layer, extreme orders and depths, turns, negative
+  // view's edges: every layer, extreme kOrders and depths, turns, negative
   // scales, flips, pivots outside the sprite, and some that draw nothing.
   void BuildScene() {
     carrier = SceneObject::Create("carrier");
@@ -87,7 +90,6 @@ class DrawReferenceTest : public Testing::RenderTest {
         Textured(5, 0, 10, {0.5f, 0.5f}),
         nullptr,
     };
-    const int orders[] = {kMin, -3, 0, 0, 0, 7, kMax};
     const float depths[] = {0, -0.0f, 1e-40f, -1e-40f, 3.5f, -2.5f, 1e30f, -kInf, kInf};
     const char* layers[] = {"Background", "Default", "Gameplay", "Effect", "UI"};
     for (int i = 0; i < 300; ++i) {
@@ -100,7 +102,7 @@ class DrawReferenceTest : public Testing::RenderTest {
       auto* r = o->AddComponent<SpriteRenderer>();
       r->SetSprite(sprites[static_cast<size_t>(i) % std::size(sprites)]);
       r->SetSortingLayerName(layers[i % 5]);
-      r->sortingOrder = orders[static_cast<size_t>(i / 5) % std::size(orders)];
+      r->sortingOrder = kOrders[static_cast<size_t>(i / 5) % std::size(kOrders)];
       r->flipX = i & 1;
       r->flipY = i & 2;
       r->color = {Random::Value(), Random::Value(), Random::Value(), i % 13 == 0 ? 0.0f : i % 2 ? 1.0f : 0.5f};
@@ -138,7 +140,7 @@ TEST_F(DrawReferenceTest, EveryFrameDrawsTheQuadsOfThePlainDrawingToTheBit) {
     // Renderers come and go (the live list is shuffled) and change their place.
     SpriteRenderer* r = renderers[static_cast<size_t>(frame * 37) % renderers.size()];
     r->SetEnabled(!r->enabled());
-    renderers[static_cast<size_t>(frame * 11) % renderers.size()]->sortingOrder += frame % 2 ? 1 : -1;
+    renderers[static_cast<size_t>(frame * 11) % renderers.size()]->sortingOrder = kOrders[static_cast<size_t>(frame) % std::size(kOrders)];
     if (frame == 20) carrier->transform().ResetInterpolation();
   }
   EXPECT_GT(drawn, 0);

@@ -12,8 +12,8 @@ namespace {
 
 // Frame after frame of keys for a live list of renderers: whatever moved
 // between two frames, the order is the plain sort's.
-class SpriteOrderTest : public Testing::RenderTest {
- protected:
+class SortFromLastFrameTest : public Testing::RenderTest {
+ public:  // the cases below change the keys and the list
   void SetUp() override {
     RenderTest::SetUp();
     for (int i = 0; i < 40; ++i) renderers.push_back(MakeSprite("s", {}, PlainSprite(1, 1), Color::White()));
@@ -43,25 +43,25 @@ class SpriteOrderTest : public Testing::RenderTest {
   SpriteOrder order;
 };
 
-TEST_F(SpriteOrderTest, EveryChangeBetweenFramesEndsInThePlainSortsOrder) {
+TEST_F(SortFromLastFrameTest, EveryChangeBetweenFramesEndsInThePlainSortsOrder) {
   struct Change {
     const char* what;
-    std::function<void(SpriteOrderTest&)> apply;
+    std::function<void(SortFromLastFrameTest&)> apply;
   };
   const Change changes[] = {
-      {"nothing", [](SpriteOrderTest&) {}},
-      {"one goes far up", [](SpriteOrderTest& t) { t.value[3] = 1000; }},
-      {"one goes far down", [](SpriteOrderTest& t) { t.value[30] = 1; }},
-      {"two swap places", [](SpriteOrderTest& t) { std::swap(t.value[10], t.value[11]); }},
-      {"a run goes up together", [](SpriteOrderTest& t) { for (size_t i = 5; i < 9; ++i) t.value[i] += 205; }},
-      {"all reversed", [](SpriteOrderTest& t) { for (uint64_t& v : t.value) v = 100000 - v; }},
-      {"one leaves the live list", [](SpriteOrderTest& t) {
+      {"nothing", [](SortFromLastFrameTest&) {}},
+      {"one goes far up", [](SortFromLastFrameTest& t) { t.value[3] = 1000; }},
+      {"one goes far down", [](SortFromLastFrameTest& t) { t.value[30] = 1; }},
+      {"two swap places", [](SortFromLastFrameTest& t) { std::swap(t.value[10], t.value[11]); }},
+      {"a run goes up together", [](SortFromLastFrameTest& t) { for (size_t i = 5; i < 9; ++i) t.value[i] += 205; }},
+      {"all reversed", [](SortFromLastFrameTest& t) { for (uint64_t& v : t.value) v = 100000 - v; }},
+      {"one leaves the live list", [](SortFromLastFrameTest& t) {
          t.live[4] = t.live.back();
          t.live.pop_back();
        }},
-      {"it comes back at the end", [](SpriteOrderTest& t) { t.live.push_back(t.renderers[4]); }},
-      {"the list is shuffled", [](SpriteOrderTest& t) { std::reverse(t.live.begin(), t.live.end()); }},
-      {"keys interleave anew", [](SpriteOrderTest& t) {
+      {"it comes back at the end", [](SortFromLastFrameTest& t) { t.live.push_back(t.renderers[4]); }},
+      {"the list is shuffled", [](SortFromLastFrameTest& t) { std::reverse(t.live.begin(), t.live.end()); }},
+      {"keys interleave anew", [](SortFromLastFrameTest& t) {
          for (size_t i = 0; i < t.value.size(); ++i) t.value[i] = (i % 7) * 1000 + i;
        }},
   };
@@ -73,7 +73,7 @@ TEST_F(SpriteOrderTest, EveryChangeBetweenFramesEndsInThePlainSortsOrder) {
   }
 }
 
-TEST_F(SpriteOrderTest, SpritesNotDrawnForAFrameComeBackInTheirPlace) {
+TEST_F(SortFromLastFrameTest, SpritesNotDrawnForAFrameComeBackInTheirPlace) {
   ASSERT_TRUE(SortsLikeAFullSort());
   EXPECT_TRUE(SortsLikeAFullSort([](size_t i) { return i % 3 == 0; })) << "culled";
   value[9] = 5;
