@@ -54,6 +54,12 @@ void AutoplayBot::Update() {
   if (HabitDialogTurn()) return;
   if (!GameController::IsPlaying() || !BoardController::Ins() || BoardController::state != BoardState::None) return;
   if (TryRepair()) return;
+  // Once a wave the shield's upgrade comes before any move or gun, so what
+  // the shop kept back for it goes to it at the level's start.
+  if (m_habits.upgrades && m_shieldWave != BotPlay::WaveIndex() && TapAt(BotPlay::ShieldUpgradeTap(true))) {
+    m_shieldWave = BotPlay::WaveIndex();
+    return;
+  }
   if (m_habits.skills && TapAt(BotPlay::SkillTap())) return;
   const std::vector<Slot> slots = Survey();
   const bool hasSpare = std::any_of(slots.begin(), slots.end(), [](const Slot& s) { return !s.battle && s.id >= 0; });
@@ -65,7 +71,7 @@ void AutoplayBot::Update() {
   if (habitsOpen && m_habits.quests && TapAt(BotPlay::QuestTap())) return;
   if (habitsOpen && m_habits.chests && TapAt(BotPlay::ChestTap())) return;
   if (habitsOpen && m_habits.boosters && TapAt(BotPlay::BoosterTap())) return;
-  if (m_habits.upgrades && TapAt(BotPlay::ShieldUpgradeTap())) return;
+  if (m_habits.upgrades && TapAt(BotPlay::ShieldUpgradeTap(false))) return;
   if (Engine::Button* step = BuyStep()) Tap(*ScreenCentre(*step));
 }
 

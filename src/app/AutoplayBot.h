@@ -111,6 +111,7 @@ class AutoplayBot : public Engine::Component {
   BotHabits m_habits;
   bool m_throughLevelEnds = false;
   bool m_mayLeave = false;
+  int m_shieldWave = -1;  // the wave the shield was last upgraded in
   double m_habitsRestUntil = 0;
   BotMenu::Visit m_menuVisit;
   Engine::Ref<GunSelectionUI> m_panel;

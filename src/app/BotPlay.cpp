@@ -112,13 +112,19 @@ std::optional<Vec2> BoosterTap() {
   return std::nullopt;
 }
 
-std::optional<Vec2> ShieldUpgradeTap() {
+int WaveIndex() {
+  const GameController* game = GameController::Ins();
+  const Onrush::Onrush_WaveController* wave = game ? game->CurWave() : nullptr;
+  return wave ? wave->CurrentWaveIndex() : -1;
+}
+
+std::optional<Vec2> ShieldUpgradeTap(bool evenWithEnemies) {
   const GameController* game = GameController::Ins();
   const Onrush::Onrush_WaveController* wave = game ? game->CurWave() : nullptr;
   const UpgradeShieldButton* button = BotSight::FindInScene<UpgradeShieldButton>();
   const Shield* shield = button ? button->shield() : nullptr;
   const ShieldStatSO* stat = shield ? shield->ShieldStat() : nullptr;
-  if (!wave || !wave->enemyRemainings.empty() || !stat || stat->IsMaxLevel()) return std::nullopt;
+  if (!wave || (!evenWithEnemies && !wave->enemyRemainings.empty()) || !stat || stat->IsMaxLevel()) return std::nullopt;
   if (Coins() - shield->UpgradePrice() < Reserve()) return std::nullopt;
   return BotSight::ScreenCentre(*button);
 }

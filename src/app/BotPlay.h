@@ -7,8 +7,8 @@
 // - the chest button while a chest waits and its price leaves the reserve;
 // - the booster shop once the coins reach kRichTimes the price of a booster
 //   not running, beyond the reserve;
-// - the shield's upgrade button while no enemy is on the field and the
-//   upgrade leaves the reserve.
+// - the shield's upgrade button while the upgrade leaves the reserve and no
+//   enemy is on the field, or enemies or not (the bot does so once a wave).
 // The reserve is what restocking the board with first guns costs: kReserveGuns
 // of them.
 #include <optional>
@@ -31,6 +31,8 @@ std::optional<Engine::Vec2> SkillTap();
 std::optional<Engine::Vec2> QuestTap();
 std::optional<Engine::Vec2> ChestTap();
 std::optional<Engine::Vec2> BoosterTap();
-std::optional<Engine::Vec2> ShieldUpgradeTap();
+// The index of the wave in play; -1 outside a level.
+int WaveIndex();
+std::optional<Engine::Vec2> ShieldUpgradeTap(bool evenWithEnemies);
 
 }  // namespace Tavrin::Plumeward::BotPlay

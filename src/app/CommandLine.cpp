@@ -69,6 +69,7 @@ const char* CommandLineUsage() {
          "  --autoplay         with --headless and --level N: a bot plays the level, then prints one JSON line\n"
          "  --bot PROFILE      the bot as a casual or a skilled player (implies --autoplay)\n"
          "  --levels K         the bot plays K levels in a row from --level N, one JSON line each\n"
+         "  --replay           with --levels and --bot skilled: after the last level, start again from level 1\n"
          "  --ads MODE         the simulated ad network: on, fail (every ad load fails) or off;\n"
          "                     on in a window and off headless when not given\n"
          "  --help             this text\n";
@@ -125,6 +126,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!numberValue("a number of frames", "a number of frames above 0", cl.drillEvery, 1)) return std::nullopt;
     } else if (a == "--level") {
       if (!numberValue("a level number", "a level number from 1", cl.level, 1)) return std::nullopt;
+    } else if (a == "--replay") {
+      cl.replay = true;
     } else if (a == "--levels") {
       if (!numberValue("a number of levels", "a number of levels from 1", cl.levels, 1)) return std::nullopt;
     } else if (a == "--bot") {
@@ -193,6 +196,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   }
   if (cl.levels > 0 && !cl.autoplay) {
     error = "plumeward: --levels needs the bot (--autoplay or --bot)";
+    return std::nullopt;
+  }
+  // Only the skilled bot walks the main screen, where the campaign starts again.
+  if (cl.replay && (cl.levels <= 0 || cl.bot != BotProfile::Skilled)) {
+    error = "plumeward: --replay needs --levels and --bot skilled";
     return std::nullopt;
   }
   return cl;

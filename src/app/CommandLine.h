@@ -34,6 +34,10 @@ struct CommandLine {
   // Above 0: the bot plays that many levels in a row, through the level-end
   // dialogs; 0: one level, the run ending at its outcome.
   int levels = 0;
+  // With --levels and the skilled bot: past the last level the bot starts the
+  // campaign again from level 1 on the same record, so a run can play more
+  // levels than the game has (the soak); otherwise the run ends there.
+  bool replay = false;
   // Headless: the screen's size in pixels (the screenshot is half of it); 0: 1080 x 1920.
   int screenWidth = 0, screenHeight = 0;
   bool help = false;
@@ -43,7 +47,8 @@ struct CommandLine {
 // (values echoed with their control characters escaped). An empty --data-dir or
 // --screenshot is wrong, and so are a --level or --seconds of 0 or less, and
 // --autoplay (or --bot) without --headless and --level, a --bot other than
-// casual or skilled, a --levels below 1 or without the bot, a --scene other
+// casual or skilled, a --levels below 1 or without the bot, --replay without
+// --levels or the skilled bot, a --scene other
 // than Menu or Gameplay, an --ads other than on, fail or off, --scene Menu
 // with --level, and a --screen that is not WxH (each 2 to 8192) or without
 // --headless. The

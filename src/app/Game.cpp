@@ -77,7 +77,8 @@ bool TimeIsUp(const CommandLine& options) { return options.seconds > 0 && Time::
 // With --levels the bot plays on through the level-end dialogs: each attempt's
 // line is taken when the bot stands before the dialog that leads on (the
 // bonus claimed), and the bot is let through it until K lines are out. A
-// loss is tried again; the main screen after the last level ends the run.
+// loss is tried again; the main screen after the last level ends the run,
+// unless --replay has the bot start the campaign again.
 int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
   // Drawn at half the screen's size, as a window shows the default layout.
   const int outputWidth = Screen::width() / 2, outputHeight = Screen::height() / 2;
@@ -108,7 +109,7 @@ int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
     const bool menu = scene.name == EnumName(GameScene::Menu);
     // Back on the main screen after the last level, nothing is left to play.
     const DataGroup* catalogue = DataGroup::Ins();
-    if (menu && options.levels > 0 && catalogue && catalogue->IsMaxGameLevel()) campaignOver = true;
+    if (menu && options.levels > 0 && !options.replay && catalogue && catalogue->IsMaxGameLevel()) campaignOver = true;
     // A bot that shops between levels walks the main screen too.
     if (menu && options.levels > 0 && HabitsOf(options.bot).upgrades)
       bot = SceneObject::Create("Autoplay Bot")->AddComponent<AutoplayBot>(scripted, HabitsOf(options.bot), true);

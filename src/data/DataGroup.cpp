@@ -47,6 +47,7 @@ void DataGroup::SetAssets(GameCatalogue& catalogue) {
   skillShopData = &catalogue.skillShop;
   levelManagerData = &catalogue.levels;
   questData = &catalogue.quests;
+  shieldData = &catalogue.shieldStat;
 }
 
 UserDataHandler* DataGroup::Record(const char* operation) const {

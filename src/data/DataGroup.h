@@ -21,6 +21,7 @@
 #include "data/stats/GunShopSO.h"
 #include "data/stats/GunStatSO.h"
 #include "data/stats/PassiveSkillSO.h"
+#include "data/stats/ShieldStatSO.h"
 #include "data/stats/SkillShopSO.h"
 #include "flow/GameConfigSO.h"
 #include "foundation/Singleton.h"
@@ -42,8 +43,9 @@ class DataGroup : public Singleton<DataGroup> {
   SkillShopSO* skillShopData = nullptr;
   LevelManagerSO* levelManagerData = nullptr;
   QuestGroupSO* questData = nullptr;
+  ShieldStatSO* shieldData = nullptr;
 
-  // Points the five fields at the catalogue's assets.
+  // Points the six fields at the catalogue's assets.
   void SetAssets(GameCatalogue& catalogue);
 
   void Start() override { Initialize(); }

@@ -129,35 +129,85 @@ TEST_F(BotLevelsOnData, ALossIsReportedAndTriedAgain) {
   EXPECT_EQ(StoredRecord(data).value("curLevelId", -1), 0);
 }
 
+int SavedLevel(const json& entry) {
+  const json stat = json::parse(entry.value("stat", ""), nullptr, false);
+  return stat.is_object() ? stat.value("level", 0) : 0;
+}
+
 // Rich from the start, the skilled bot goes home after a win and spends on
 // upgrades in the shop; what it spends there counts in the next level's line.
+// (It spends much of a rich start in the first level, on its shield and guns.)
 TEST_F(BotLevelsOnData, TheSkilledBotUpgradesBetweenLevels) {
-  Change("config.json", [](json& config) { config["startingCoin"] = 5000; });
+  static constexpr long long kStart = 20000;
+  Change("config.json", [](json& config) { config["startingCoin"] = kStart; });
   const Testing::HeadlessRun run = Run("--bot skilled --level 1 --levels 2 --seed 5");
   ASSERT_EQ(run.code, 0);
   const std::vector<json> lines = SummaryLines(run);
   ASSERT_EQ(lines.size(), 2u);
-  ExpectCoinsChain(lines, 5000);
+  ExpectCoinsChain(lines, kStart);
   const json record = StoredRecord(data);
   ASSERT_TRUE(record.is_object());
   EXPECT_EQ(record.value("coin", -1LL), lines.back().value("coins", -2LL));
-  const json gun = json::parse(record["gunStats"][0].value("stat", ""), nullptr, false);
-  EXPECT_GT(gun.is_object() ? gun.value("level", 0) : 0, 0) << "the first gun was upgraded";
+  EXPECT_GT(SavedLevel(record["gunStats"][0]), 0) << "the first gun was upgraded";
 }
 
-// Past the last level the game leaves for the menu, and the run ends there.
-TEST_F(BotLevelsOnData, TheRunEndsAfterTheLastLevel) {
+// The shop's cheapest upgrade comes first, gun or skill: skills cheaper than
+// every gun's upgrade are all bought up before the guns'.
+TEST_F(BotLevelsOnData, TheSkilledBotBuysTheCheapestUpgradeFirstSkillsToo) {
+  Change("config.json", [](json& config) { config["startingCoin"] = 20000; });
+  Change("skills.json", [](json& skills) {
+    for (json& skill : skills["skillStats"]) {
+      skill["upgradePrice"] = 100;
+      skill["upgradePriceUp"] = 0;
+    }
+  });
+  ASSERT_EQ(Run("--bot skilled --level 1 --levels 2 --seed 5").code, 0);
+  const json record = StoredRecord(data);
+  ASSERT_TRUE(record.is_object());
+  ASSERT_FALSE(record["skillStats"].empty());
+  for (const json& skill : record["skillStats"]) EXPECT_EQ(SavedLevel(skill), 10) << skill.dump();
+}
+
+// In play the shield's upgrade comes once a wave before anything else, while
+// the coins allow it, enemies on the field or not.
+TEST_F(BotLevelsOnData, TheSkilledBotUpgradesTheShieldOnceAWave) {
+  Change("config.json", [](json& config) { config["startingCoin"] = 100000; });
+  ASSERT_EQ(Run("--bot skilled --level 1 --seed 6").code, 0);
+  const json record = StoredRecord(data);
+  ASSERT_TRUE(record.is_object());
+  EXPECT_GE(SavedLevel(record["shieldStat"]), 2) << "level 1 has two waves";
+}
+
+// Past the last level the game leaves for the menu, and the run ends there;
+// with --replay the bot starts the campaign again on the same record.
+struct AfterTheLast {
+  const char* name;
+  const char* options;
+  std::vector<int> levels;  // of the lines, in order, every one won
+};
+
+class BotPastTheLastLevel : public BotLevelsOnData, public ::testing::WithParamInterface<AfterTheLast> {};
+
+TEST_P(BotPastTheLastLevel, PlaysOnOnlyWhenAskedTo) {
   Change("levels.json", [](json& levels) {
     json& all = levels["waveControllers"];
     all.erase(all.begin() + 2, all.end());
   });
-  const Testing::HeadlessRun run = Run("--bot skilled --level 1 --levels 5 --seed 1");
+  const Testing::HeadlessRun run = Run(std::string("--bot skilled --level 1 --levels 5 --seed 1 ") + GetParam().options);
   ASSERT_EQ(run.code, 0);
   const std::vector<json> lines = SummaryLines(run);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1].value("level", 0), 2);
-  EXPECT_EQ(lines[1].value("won", false), true);
+  std::vector<int> levels;
+  for (const json& line : lines) {
+    levels.push_back(line.value("level", 0));
+    EXPECT_EQ(line.value("won", false), true) << line.dump();
+  }
+  EXPECT_EQ(levels, GetParam().levels);
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, BotPastTheLastLevel,
+                         ::testing::Values(AfterTheLast{"EndsThere", "", {1, 2}},
+                                           AfterTheLast{"Replays", "--replay", {1, 2, 1, 2, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Tavrin::Plumeward

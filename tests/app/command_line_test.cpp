@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"LevelsNotANumber", {"--levels", "all"}, "'all'"},
                       BadLine{"LevelsWithoutTheBot", {"--headless", "--level", "1", "--levels", "3"},
                               "--levels needs the bot"},
+                      BadLine{"ReplayWithoutLevels", {"--headless", "--level", "1", "--bot", "skilled", "--replay"},
+                              "--replay needs --levels and --bot skilled"},
+                      BadLine{"ReplayWithTheCasualBot",
+                              {"--headless", "--level", "1", "--bot", "casual", "--levels", "3", "--replay"},
+                              "--replay needs --levels and --bot skilled"},
                       BadLine{"ScreenWithoutASize", {"--headless", "--screen", "1080"}, "--screen needs a size such as 1080x1920"},
                       BadLine{"ScreenTooSmall", {"--headless", "--screen", "1x1920"}, "not '1x1920'"},
                       BadLine{"ScreenTooLarge", {"--headless", "--screen", "1080x9000"}, "not '1080x9000'"},
@@ -145,10 +150,12 @@ TEST(CommandLine, TakesTheBotsProfileAndLevels) {
     std::vector<std::string> args;
     BotProfile bot;
     int levels;
+    bool replay = false;
   };
   for (const Case& c : {Case{{"--autoplay"}, BotProfile::Autoplay, 0},
                         Case{{"--bot", "casual"}, BotProfile::Casual, 0},
                         Case{{"--bot", "skilled", "--levels", "30"}, BotProfile::Skilled, 30},
+                        Case{{"--bot", "skilled", "--levels", "100", "--replay"}, BotProfile::Skilled, 100, true},
                         Case{{"--autoplay", "--levels", "2"}, BotProfile::Autoplay, 2}}) {
     std::vector<std::string> args{"--headless", "--level", "1"};
     args.insert(args.end(), c.args.begin(), c.args.end());
@@ -158,6 +165,7 @@ TEST(CommandLine, TakesTheBotsProfileAndLevels) {
     EXPECT_TRUE(line->autoplay);
     EXPECT_EQ(line->bot, c.bot);
     EXPECT_EQ(line->levels, c.levels);
+    EXPECT_EQ(line->replay, c.replay);
   }
 }
 

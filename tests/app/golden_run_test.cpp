@@ -33,7 +33,7 @@ constexpr int kLevelId = 2;  // the third level: three kinds of enemy
 constexpr unsigned kSeed = 20261224;
 constexpr int kFrames = 60 * 50;
 constexpr double kWallClock = 1.8e9;  // the day's timers and offers, the same on any day
-constexpr uint64_t kGoldenHash = 0x3797562978473189ull;
+constexpr uint64_t kGoldenHash = 0x27BC80C66CE7F9FDull;
 
 class GoldenRunTest : public Testing::GameScenesTest {
  protected:

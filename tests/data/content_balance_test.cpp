@@ -1,7 +1,7 @@
 // The authored content against the reasoning of its design note (assets/data/README.md):
 // each gun a step up, waves that always hold an enemy, a first wave the opening units
-// can clear, no level asking much more than the one after it, and levels that pay for
-// at least one warrior. The models are simple on purpose; their assumptions sit
+// can clear, no level asking much more than the one after it, levels that pay for
+// at least one warrior, and chests that stay a bonus on the kills' coins. The models are simple on purpose; their assumptions sit
 // beside the numbers they feed, and the balance run (make balance) shows the play.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "data/stats/StatAssets.h"
 #include "flow/GameConfigSO.h"
 #include "pooling/PoolersSO.h"
+#include "progression/BundleRewardSO.h"
 #include "progression/CollectableTableSO.h"
 
 namespace Tavrin::Plumeward {
@@ -28,8 +29,9 @@ constexpr float kShieldX = -3.0f;
 // The board's opening units (four of one gun) and the gun they carry at a level index.
 constexpr int kOpeningUnits = 4;
 int OpeningGunId(int levelIndex, int gunCount) { return std::min(levelIndex / 2, gunCount / 2); }
-// The drop object that pays coins.
+// The drop objects that pay coins.
 constexpr const char* kCoinDrop = "coin_drop";
+constexpr const char* kChestDrop = "chest_drop";
 
 // A burst waits 0.08..0.2 s before each bullet and 0.08..0.12 s after the last; the
 // next burst starts a fire interval (±0.05 s) after this one, or when it ends if later.
@@ -76,6 +78,7 @@ class ContentBalance : public ::testing::Test {
     Cistern::PoolersSO pools;
     ASSERT_TRUE(LoadAssetFile(dir / Cistern::PoolersSO::kFileName, pools, error)) << error;
     ASSERT_TRUE(LoadAssetFile(dir / CollectableTableSO::kFileName, drops, error, pools.PoolKeys())) << error;
+    ASSERT_TRUE(LoadAssetFile(dir / BundleRewardSO::kFileName, chest, error)) << error;
   }
 
   // The enemy kinds a spawner spawns, each with its chance; none for a wait. The
@@ -132,19 +135,42 @@ class ContentBalance : public ::testing::Test {
     return 0;
   }
 
+  // The chance that a kill of `enemy` drops `drop`, by its drop table.
+  float DropChance(const EnemyStatSO& enemy, const char* drop) const {
+    const auto& tables = drops.dropTables;
+    const auto table = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.id == enemy.id; });
+    if (table == tables.end()) return 0;
+    float total = 0, rate = 0;
+    for (const auto& row : table->table.collectableItems) {
+      total += row.spawnRate;
+      if (row.poolKey == drop) rate += row.spawnRate;
+    }
+    return rate / total;
+  }
+
   // Coins a kill of `enemy` pays on average at level index 0: its drop table's chance
   // of the coin drop times that drop's mean amount times the enemy's multiplier.
   // Chests and skill charges are left out.
   float MeanCoinsPerKill(const EnemyStatSO& enemy) const {
-    const auto& tables = drops.dropTables;
-    const auto table = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.id == enemy.id; });
-    if (table == tables.end()) return 0;
-    float total = 0, coinRate = 0;
-    for (const auto& row : table->table.collectableItems) {
-      total += row.spawnRate;
-      if (row.poolKey == kCoinDrop) coinRate += row.spawnRate;
-    }
-    return coinRate / total * MeanCoinDrop() * enemy.coinBonusMultier;
+    return DropChance(enemy, kCoinDrop) * MeanCoinDrop() * enemy.coinBonusMultier;
+  }
+
+  // Coins the chests of a kill of `enemy` hold on average at level index 0 (their
+  // coins are a draw from [min, max) times the kill's multiplier), before their price.
+  float MeanChestCoinsPerKill(const EnemyStatSO& enemy) const {
+    const int lo = chest.minCoinBonus, hi = chest.maxCoinBonus;
+    const float mean = hi > lo ? (lo + hi - 1) / 2.0f : static_cast<float>(lo);
+    return DropChance(enemy, kChestDrop) * mean * enemy.coinBonusMultier;
+  }
+
+  // The mean coins of every kill of a level at level index 0, by `perKill`.
+  template <class PerKill>
+  float LevelKillsPay(size_t level, PerKill perKill) const {
+    float coins = 0;
+    for (const auto& wave : levels.at(level).waves)
+      for (const auto& spawner : wave.spawners)
+        for (const auto& [kind, chance] : Kinds(spawner)) coins += EnemiesOf(spawner) * chance * perKill(*kind);
+    return coins;
   }
 
   std::vector<GunStatSO> guns;
@@ -152,6 +178,7 @@ class ContentBalance : public ::testing::Test {
   std::vector<Onrush::Onrush_WaveControllerTemplate> levels;
   GameConfigSO config;
   CollectableTableSO drops;
+  BundleRewardSO chest;
 };
 
 TEST_F(ContentBalance, EveryGunIsAStepUpInDamageAndPrice) {
@@ -232,14 +259,25 @@ TEST_F(ContentBalance, EveryLevelPaysForAWarriorOfItsOpeningGun) {
   for (size_t level = 0; level < levels.size(); ++level) {
     // Kill coins and the level bonus both grow with the level number (index + 1);
     // the bonus is counted at its lowest draw.
-    float coins = config.minLevelBonus;
-    for (const auto& wave : levels[level].waves)
-      for (const auto& spawner : wave.spawners)
-        for (const auto& [kind, chance] : Kinds(spawner))
-          coins += EnemiesOf(spawner) * chance * MeanCoinsPerKill(*kind);
-    coins *= level + 1;
+    const float coins =
+        (config.minLevelBonus + LevelKillsPay(level, [this](const auto& enemy) { return MeanCoinsPerKill(enemy); })) *
+        (level + 1);
     const GunStatSO& gun = guns.at(OpeningGunId(level, guns.size()));
     EXPECT_GE(coins, gun.buyingPrice) << "level " << level + 1 << " pays " << coins << " against a " << gun.id;
+  }
+}
+
+TEST_F(ContentBalance, ChestsAreABonusOnTheKillsNotTheMainIncome) {
+  // Chest coins grow with the kill's multiplier as the kill's own coins do, so
+  // heavy enemies that drop chests often can make them a level's main income;
+  // then the late levels' coins run away (they did: on the last levels the
+  // chests held more than the kills paid).
+  constexpr float kMostOfTheKills = 2.0f / 3;
+  for (size_t level = 0; level < levels.size(); ++level) {
+    const float kills = LevelKillsPay(level, [this](const auto& enemy) { return MeanCoinsPerKill(enemy); });
+    const float chests = LevelKillsPay(level, [this](const auto& enemy) { return MeanChestCoinsPerKill(enemy); });
+    EXPECT_LE(chests, kMostOfTheKills * kills) << "level " << level + 1 << ": chests hold " << chests
+                                               << " coins for every " << kills << " the kills pay (times the level)";
   }
 }
 
