@@ -56,6 +56,8 @@ TEST_F(BotHabits, TheSkilledBotUsesASkillABoosterAChestAndAQuest) {
   record->coin = 20000;
   record->questStates[0].amount = 1'000'000;
   record->curLevelId = 19;  // crowds that reach the wall
+  // Guns owned already: no new-gun notice pauses the level at every merge.
+  for (UpgradeableItemUserData& gun : record->gunStats) gun.isUnlocked = true;
   Helper::LoadScene(Engine::EnumName(GameScene::Gameplay), false);
   Step(2);
 
