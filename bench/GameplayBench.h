@@ -61,7 +61,7 @@ struct HeadlessServices {
   Engine::InputService input;
   Engine::EventSystem events;  // after the input service: it reads the frame's pointer
   Engine::UiPainter ui;
-  Engine::NullAudioBackend muted;
+  Engine::NullAudioBackend muted{Engine::NullAudioBackend::History::Dropped};
   Engine::AudioService audio;
 };
 

@@ -23,12 +23,15 @@
 //   - the same bodies in the physics step alone (Physics2D::OnPhysicsStep at
 //     the fixed step, nothing else running), per step and per frame;
 //   - their ratio;
-//   - heap allocations per steady frame (bench/CountingAllocator.h).
+//   - heap allocations per steady frame (bench/CountingAllocator.h);
+//   - where a frame goes, stage by stage of Application::Tick, from a round of
+//     its own with a probe on (a few clock reads a stage).
 // Medians of several rounds; the machine is shared and noisy.
 //
 // Usage: bench_stress_level [--enemies=N] [--units=N] [--barrels=N] [--frames=N] [--rounds=N] [--warmup=N]
 //   (300 enemies, 16 units; 5 rounds of 600 frames after a warm-up of 3600)
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -54,6 +57,8 @@
 #include "data/GameCatalogue.h"
 #include "data/assets/AssetFile.h"
 #include "engine/core/Application.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/FrameProbe.h"
 #include "engine/core/SceneObject.h"
 #include "engine/fsm/StateMachineService.h"
 #include "engine/log/Log.h"
@@ -201,6 +206,33 @@ bool PlaceUnits(int count, int barrels, GunShopSO& guns) {
   return true;
 }
 
+// Charges the time from the start of one stage of a frame to the start of the
+// next to the first.
+class StageClock : public FrameProbe {
+ public:
+  void Entered(FrameStage stage) override {
+    const auto now = Clock::now();
+    if (m_inFrame) m_spent[static_cast<size_t>(m_current)] += now - m_since;
+    m_inFrame = stage != FrameStage::Done;
+    m_current = stage;
+    m_since = now;
+  }
+  // "  by stage (...): Input 1.2, FixedUpdate 3.4, ... us per frame"
+  void Print(int frames) const {
+    std::printf("  by stage, from a round of %d frames of its own:", frames);
+    for (int s = 0; s < kFrameStageCount; ++s)
+      std::printf("%s %s %.1f", s ? "," : "", EnumName(static_cast<FrameStage>(s)).c_str(),
+                  Micros(m_spent[static_cast<size_t>(s)]) / frames);
+    std::printf(" us per frame\n");
+  }
+
+ private:
+  std::array<Clock::duration, kFrameStageCount> m_spent{};
+  FrameStage m_current = FrameStage::Input;
+  Clock::time_point m_since;
+  bool m_inFrame = false;
+};
+
 // Out of line, so that callgrind can count them alone:
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' build/release/bench_stress_level
 [[gnu::noinline]] void MeasuredFrame(Application& app, Crowd& crowd) {
@@ -273,6 +305,10 @@ int main(int argc, char** argv) {
     const bool playing = GameController::IsPlaying();
     const long respawns = crowd.respawns() - respawnsBefore;
     const float shieldLeft = game->CurShield()->DurabilityRemainingRate();
+    StageClock stages;
+    app.SetProbe(&stages);
+    for (int i = 0; i < options.frames; ++i) MeasuredFrame(app, crowd);
+    app.SetProbe(nullptr);
     for (int round = 0; round < options.rounds; ++round) {
       const auto t0 = Clock::now();
       for (int i = 0; i < options.frames; ++i) MeasuredPhysicsStep(physics);
@@ -305,6 +341,7 @@ int main(int argc, char** argv) {
                 physicsPerFrame);
     std::printf("  frame / physics alone: %.1f\n", frame / physicsPerFrame);
     Tavrin::Bench::PrintAllocations(allocations, options.frames);
+    stages.Print(options.frames);
     if (!playing || alive < options.enemies || (options.units > 0 && inFlight == 0)) result = 1;
   }
   PlayerPrefs::SetStore(nullptr);

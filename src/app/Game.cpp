@@ -88,7 +88,7 @@ int RunHeadless(Application& app, const CommandLine& options, uint64_t seed) {
   InputService input(app, scripted);
   EventSystem events(app);  // after the input service: it reads the frame's pointer
   UiPainter ui(render, TextureStore::Main());
-  NullAudioBackend muted;
+  NullAudioBackend muted(NullAudioBackend::History::Dropped);
   AudioService audio(app, muted);
   render.noCameraColor = kBackground;
   // The bot's device clock keeps step with game time from the run's start, so

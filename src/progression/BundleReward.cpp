@@ -34,6 +34,7 @@ void BundleReward::GetReward(int bonusMultier) {
   ChestUserData chest;
   chest.openPrice = Product(priceBase, static_cast<long long>(record->curLevelId) + 1);
   chest.coinsBonus = Product(bonusMultier, coins);
+  chest.skillBonusList.reserve(static_cast<size_t>(m_rewardStat->numberSkillBonus));
   for (int i = 0; i < m_rewardStat->numberSkillBonus; ++i) {
     const SkillCollectedType type = GetSkillTypeNoDupplicate();
     const int amount = Engine::Random::Range(m_rewardStat->minSkillBonus, m_rewardStat->maxSkillBonus);

@@ -8,7 +8,7 @@ VoiceId NullAudioBackend::Play(const ClipPtr& clip, float volume, bool loop) {
   if (!clip) return kNoVoice;
   VoiceId id = m_nextId++;
   m_voices.push_back({id, clip, volume, loop});
-  m_history.push_back({clip->name(), volume, loop});
+  if (m_keepHistory) m_history.push_back({clip->name(), volume, loop});
   return id;
 }
 

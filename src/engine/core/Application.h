@@ -13,6 +13,7 @@
 // One Application exists at a time; tests make one per case.
 #include <vector>
 
+#include "engine/core/FrameProbe.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/time/InvokeScheduler.h"
@@ -64,7 +65,12 @@ class Application {
   void RequestQuit() { m_quitRequested = true; }
   bool quitRequested() const { return m_quitRequested; }
 
+  // Not owned; null (the default) for none. It must outlive its setting.
+  void SetProbe(FrameProbe* probe) { m_probe = probe; }
+
  private:
+  void Enter(FrameStage stage);
+
   // Declaration order is destruction order in reverse: the world goes first,
   // while the schedulers its components talk to still exist.
   RoutineScheduler m_routines;
@@ -72,6 +78,7 @@ class Application {
   SceneManager m_scenes;
   World m_world;
   std::vector<FrameService*> m_services;
+  FrameProbe* m_probe = nullptr;
   float m_fixedAccumulator = 0;
   bool m_paused = false;
   bool m_quitNotified = false;

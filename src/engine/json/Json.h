@@ -41,8 +41,10 @@ enum class UnknownKeys { Ignore, Refuse };
 // A record that has a member `UnknownFields unknownFields` keeps the keys it does
 // not know, as read, and writes them back after its own: a record from a newer
 // build loses nothing on its way through this one. Each read replaces them.
+// None is null rather than an empty object, so that a record made in play (a
+// chest picked up) takes nothing from the heap for it.
 struct UnknownFields {
-  Value values = Value::object();
+  Value values;
 };
 
 namespace detail {
@@ -287,7 +289,7 @@ class Reader {
   template <class F>
   void KeepUnknownFields(const Value& object, F& record) {
     const auto known = KnownKeys(record);
-    Value unknown = Value::object();
+    Value unknown;
     for (const auto& [key, value] : object.items())
       if (!Contains(known, key)) unknown[key] = value;
     record.unknownFields.values = std::move(unknown);

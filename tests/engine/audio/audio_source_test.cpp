@@ -189,5 +189,17 @@ TEST_F(AudioSourceTest, WithoutAServiceSourcesAreSilent) {
   EXPECT_FLOAT_EQ(source->volume(), 0.2f);
 }
 
+// The headless game plays for hours: its backend keeps no history, and still
+// sounds and ends voices as one that keeps it.
+TEST(NullAudioBackendTest, ADroppedHistoryStillSoundsAndEndsVoices) {
+  NullAudioBackend backend(NullAudioBackend::History::Dropped);
+  const ClipPtr boom = Silence("boom", 0.2f);
+  const VoiceId voice = backend.Play(boom, 0.5f, false);
+  EXPECT_TRUE(backend.IsPlaying(voice));
+  EXPECT_TRUE(backend.history().empty());
+  backend.Advance(0.25f);
+  EXPECT_FALSE(backend.IsPlaying(voice));
+}
+
 }  // namespace
 }  // namespace Tavrin::Engine
