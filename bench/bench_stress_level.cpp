@@ -217,13 +217,16 @@ class StageClock : public FrameProbe {
     m_current = stage;
     m_since = now;
   }
-  // "  by stage (...): Input 1.2, FixedUpdate 3.4, ... us per frame"
+  // "  by stage (...): Input 1.2, FixedUpdate 3.4, ... us per frame; all but Render: 5.6 us"
   void Print(int frames) const {
     std::printf("  by stage, from a round of %d frames of its own:", frames);
-    for (int s = 0; s < kFrameStageCount; ++s)
-      std::printf("%s %s %.1f", s ? "," : "", EnumName(static_cast<FrameStage>(s)).c_str(),
-                  Micros(m_spent[static_cast<size_t>(s)]) / frames);
-    std::printf(" us per frame\n");
+    double beside = 0;
+    for (int s = 0; s < kFrameStageCount; ++s) {
+      const double micros = Micros(m_spent[static_cast<size_t>(s)]) / frames;
+      if (static_cast<FrameStage>(s) != FrameStage::Render) beside += micros;
+      std::printf("%s %s %.1f", s ? "," : "", EnumName(static_cast<FrameStage>(s)).c_str(), micros);
+    }
+    std::printf(" us per frame; all but Render: %.1f us\n", beside);
   }
 
  private:

@@ -734,6 +734,32 @@ TEST_F(PhysicsTest, ForcesMoveDynamicBodiesOnly) {
   EXPECT_EQ(dynamicBody->transform().position().y, 0) << "no gravity";
 }
 
+// Box2D lets bodies at rest sleep; one that sleeps where it should not misses
+// a contact that both sides would miss only asleep.
+TEST_F(PhysicsTest, AKinematicBodyComingToRestOverASleepingBallStillPushesIt) {
+  auto* ball = Circle("ball", {0, 0}, 0.5f)->AddComponent<Rigidbody2D>();
+  PhysicsSteps(50);  // a second at rest: Box2D puts the ball to sleep
+  SceneObject* block = Box("block", {0.6f, 0}, {1, 1});
+  block->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+  PhysicsSteps(10);
+  EXPECT_LT(ball->transform().position().x, -0.4f) << "pushed out of the block";
+  EXPECT_EQ(block->transform().position().x, 0.6f) << "a kinematic body is not pushed";
+}
+
+TEST_F(PhysicsTest, AKinematicBodyWithoutVelocityOrSolidColliderMovesByTransformAndVelocity) {
+  Zone("zone", {3, 0}, {1, 1});
+  SceneObject* shot = Circle("shot", {0, 0}, 0.1f, 0, true);
+  auto* rb = shot->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+  PhysicsSteps(50);
+  shot->transform().SetPosition({3, 0, 0});
+  PhysicsSteps();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Enter>shot"})) << "moved by its transform, it meets the zone";
+  rb->SetVelocity({50, 0});
+  PhysicsSteps();
+  EXPECT_NEAR(shot->transform().position().x, 4, 1e-4f) << "a velocity moves it";
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"zone>Enter>shot", "zone>Exit>shot"}));
+}
+
 TEST_F(PhysicsTest, SolidWallStopsADynamicBodyAndLetsATriggerThrough) {
   Box("wall", {3, 0}, {1, 4});
   auto* ball = Circle("ball", {0, 0}, 0.5f)->AddComponent<Rigidbody2D>();

@@ -6,10 +6,7 @@
 
 namespace Tavrin::Engine {
 
-Transform& Component::transform() const { return m_owner->transform(); }
-
-void Component::SetEnabled(bool enabled) {
-  if (m_enabled == enabled) return;
+void Component::ChangeEnabled(bool enabled) {
   m_enabled = enabled;
   World::Current().OnComponentEnabledChanged(*this);
 }

@@ -27,7 +27,10 @@ class Component : public Object {
   Transform& transform() const;
 
   bool enabled() const { return m_enabled; }
-  void SetEnabled(bool enabled);
+  // Inline, as most calls change nothing (a piece posed every frame).
+  void SetEnabled(bool enabled) {
+    if (m_enabled != enabled) ChangeEnabled(enabled);
+  }
   // Live: awoken, enabled, and the object active in the hierarchy.
   bool isActiveAndEnabled() const { return m_live; }
   // True from Destroy(component) until the end of the frame.
@@ -83,6 +86,7 @@ class Component : public Object {
   friend class World;
 
   bool MaySchedule(std::string_view method) const;
+  void ChangeEnabled(bool enabled);
 
   SceneObject* m_owner = nullptr;
   bool m_enabled = true;
@@ -111,6 +115,8 @@ void DontDestroyOnLoad(SceneObject* object);
 #include "engine/core/SceneObject.h"
 
 namespace Tavrin::Engine {
+// Inline: every frame asks for thousands.
+inline Transform& Component::transform() const { return m_owner->transform(); }
 template <class T>
 T* Component::GetComponent() const { return m_owner->GetComponent<T>(); }
 }  // namespace Tavrin::Engine

@@ -252,6 +252,8 @@ void Physics2D::CreateFixture(Collider2D& c) {
   fd.density = 0;  // a body's mass is its own setting
   fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   s.fixture = body->CreateFixture(&fd);
+  // Left to rest while it had no solid collider: awake as a new body would be.
+  if (s.body && body->GetType() == b2_kinematicBody) body->SetAwake(true);
 }
 
 void Physics2D::DestroyFixture(Collider2D& c) {
@@ -320,9 +322,22 @@ void Physics2D::RulesChanged() {
 void Physics2D::ApplyBodyType(Rigidbody2D& rb) {
   b2Body* body = rb.m_body;
   body->SetType(rb.m_type == RigidbodyType2D::Kinematic ? b2_kinematicBody : b2_dynamicBody);
-  if (rb.m_type != RigidbodyType2D::Dynamic) return;
+  if (rb.m_type != RigidbodyType2D::Dynamic) {
+    RestIfIdle(*body);
+    return;
+  }
   b2MassData mass{rb.m_mass, b2Vec2(0, 0), 0};
   body->SetMassData(&mass);
+}
+
+// A kinematic body without velocity or a solid collider gives Box2D nothing to
+// do, but awake it is an island of its own each step (with its clock reads).
+// Asleep it costs nothing; Box2D wakes it when given a velocity, and a solid
+// collider wakes it here (CreateFixture). Moving its transform keeps it asleep,
+// as it should: nothing of Box2D's touches it.
+void Physics2D::RestIfIdle(b2Body& body) {
+  const b2Vec2 v = body.GetLinearVelocity();
+  if (body.GetType() == b2_kinematicBody && !body.GetFixtureList() && v.x == 0 && v.y == 0) body.SetAwake(false);
 }
 
 void Physics2D::AddBody(Rigidbody2D& rb) {

@@ -126,6 +126,7 @@ class Physics2D final : public SingleService<Physics2D> {
   void AddBody(Rigidbody2D& body);
   void RemoveBody(Rigidbody2D& body);
   static void ApplyBodyType(Rigidbody2D& body);
+  static void RestIfIdle(b2Body& body);
 
   void Attach(Collider2D& collider, Rigidbody2D& body);
   void Detach(Collider2D& collider);
